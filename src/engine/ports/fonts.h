@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+enum class FontWeight { Regular, SemiBold, Bold };
+
+class Fonts {
+public:
+    virtual ~Fonts() = default;
+
+    /// The width of one line of UTF-8 text, in ems.
+    virtual float Width(std::string_view text, FontWeight weight) = 0;
+};
+
+}  // namespace engine

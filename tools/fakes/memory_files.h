@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/ports/files.h"
+
+namespace fakes {
+
+/// A data folder in memory, which can be made to fail.
+class MemoryFiles : public engine::Files {
+public:
+    bool Exists(const std::string& name) const override { return contents.contains(name); }
+    std::string Read(const std::string& name) const override;
+    void Write(const std::string& name, std::string_view bytes) override;
+    void Rename(const std::string& from, const std::string& to) override;
+    void Remove(const std::string& name) override;
+
+    std::map<std::string, std::string> contents;
+    /// Asked before every write, rename and removal. A write that fails leaves half of its bytes.
+    std::function<bool(const std::string& name)> shouldFail;
+
+private:
+    void FailIfAsked(const std::string& name) const;
+};
+
+}  // namespace fakes
