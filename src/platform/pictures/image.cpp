@@ -1,0 +1,46 @@
+#include "platform/pictures/image.h"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "platform/owned.h"
+
+namespace platform {
+
+using OwnedSurface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+std::optional<Image> Image::FromPng(std::string_view bytes) {
+    const Owned<SDL_RWops, SDL_RWclose> source{SDL_RWFromConstMem(bytes.data(), int(bytes.size()))};
+    if (!source) return std::nullopt;
+    return Take(IMG_LoadPNG_RW(source.get()));
+}
+
+std::optional<Image> Image::Take(SDL_Surface* surface) {
+    OwnedSurface owned{surface};
+    if (owned && SDL_ISPIXELFORMAT_INDEXED(owned->format->format)) {
+        owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!owned) return std::nullopt;
+    Image image{owned->w, owned->h};
+    SDL_ConvertPixels(owned->w, owned->h, owned->format->format, owned->pixels, owned->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.Pitch());
+    return image;
+}
+
+std::string Image::ToPng() const {
+    const OwnedSurface surface{NewSurface()};
+    // Even noise grows by no more than a byte to a row, and the headers.
+    std::string bytes(2 * pixels.size() * sizeof(Pixel) + 1024, '\0');
+    const Owned<SDL_RWops, SDL_RWclose> sink{SDL_RWFromMem(bytes.data(), int(bytes.size()))};
+    if (IMG_SavePNG_RW(surface.get(), sink.get(), 0) != 0) throw std::runtime_error(SDL_GetError());
+    bytes.resize(SDL_RWtell(sink.get()));
+    return bytes;
+}
+
+SDL_Surface* Image::NewSurface() const {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                              Pitch(), SDL_PIXELFORMAT_RGBA32);
+}
+
+}  // namespace platform
