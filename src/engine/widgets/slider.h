@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/widgets/selectable.h"
+
+namespace engine {
+
+/// A value along the width of its object's rectangle. It always lies within the range; where the
+/// limits cross, the minimum holds.
+class Slider : public Selectable {
+public:
+    float Value() const { return value_; }
+    float MinValue() const { return min_; }
+    float MaxValue() const { return max_; }
+    void SetValue(float value);
+    void SetMinValue(float min);
+    void SetMaxValue(float max);
+
+    bool wholeNumbers = false;
+    /// Optional children, whose horizontal anchors follow the value.
+    Handle<GameObject> fill;
+    Handle<GameObject> handle;
+    Event<float> onValueChanged;
+
+private:
+    void Layout() override;
+    void OnPress(Vec2 position) override { OnDrag(position); }
+    void OnDrag(Vec2 position) override;
+    bool KeepsDrag() const override { return true; }
+
+    float min_ = 0;
+    float max_ = 1;
+    float value_ = 0;
+};
+
+}  // namespace engine
