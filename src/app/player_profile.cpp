@@ -1,0 +1,17 @@
+#include "app/player_profile.h"
+
+#include "engine/runtime.h"
+
+namespace ravik {
+
+PlayerProfile& PlayerProfile::Instance(engine::Runtime& runtime) {
+    return runtime.PerRun<PlayerProfile>();
+}
+
+PlayerProfile::PlayerProfile(engine::Runtime& runtime) : preferences_(runtime.preferences) {}
+
+int PlayerProfile::Count(std::string_view key) const { return preferences_.GetInt(key); }
+
+void PlayerProfile::SetCount(std::string_view key, int count) { preferences_.SetInt(key, count); }
+
+}  // namespace ravik
