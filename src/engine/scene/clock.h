@@ -11,6 +11,14 @@ struct Clock {
 
     bool HasReached(double moment) const { return now >= moment - kTolerance; }
 
+    void Advance(float seconds) {
+        constexpr float kSmoothing = 0.2F;
+        ++frame;
+        now += seconds;
+        deltaTime = seconds;
+        smoothDeltaTime += (seconds - smoothDeltaTime) * kSmoothing;
+    }
+
     double now = 0;
     float deltaTime = 0;
     float smoothDeltaTime = 0;

@@ -13,6 +13,7 @@ namespace engine {
 
 class GameObject;
 class Runtime;
+class Widget;
 
 /// The optional parameter of a message that is sent by name.
 using MessageValue = std::variant<std::monostate, int, float, Vec2, Vec3>;
@@ -37,6 +38,9 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
     bool IsRoutineRunning(RoutineId id) const;
+
+    /// A quick cast for the walks over a canvas; null for all but widgets.
+    virtual Widget* AsWidget() { return nullptr; }
 
     /// Components that start together do so from the lowest order up, and then as they were added.
     int startOrder = 0;

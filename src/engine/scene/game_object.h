@@ -50,6 +50,8 @@ public:
     /// Adds a child from a template. Its components wake once it is complete.
     GameObject& Instantiate(const Prefab& prefab);
     GameObject* Parent() const { return parent_; }
+    /// This is `ancestor`, or lies below it.
+    bool IsWithin(const GameObject& ancestor) const;
     /// Makes this the last child of `parent`, keeping its pose in the world.
     void SetParent(GameObject& parent);
     int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -94,6 +96,13 @@ public:
         return nullptr;
     }
 
+    /// The nearest one on this object or above it, or null.
+    template <class T>
+    T* GetComponentInParents() const {
+        T* own = GetComponent<T>();
+        return own || !parent_ ? own : parent_->GetComponentInParents<T>();
+    }
+
     /// Those of this object and of the active ones below it, in the tree's order.
     template <class T>
     std::vector<T*> GetComponentsInChildren() const {
@@ -115,9 +124,11 @@ public:
     void SetLocalPosition(Vec3 position);
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 position);
+    float WorldZ() const;
     float WorldRotation() const;
     void SetWorldRotation(float degrees);
     Vec2 Size() const;
+    void SetHeight(float height) { sizeDelta.y += height - Size().y; }
     /// The rectangle around the pivot, in this object's own units.
     Rect LocalRect() const;
     Affine LocalToParent() const;
@@ -145,7 +156,6 @@ private:
     std::unique_ptr<GameObject> Detach();
     void RefreshActive();
     Vec2 AnchorPoint() const;
-    float WorldZ() const;
 
     Runtime& runtime_;
     GameObject* parent_;

@@ -11,7 +11,7 @@ namespace engine {
 class InputField : public Selectable {
 public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text);
+    void SetText(const std::string& text);
 
     /// Shows the text and the caret.
     Handle<Text> label;

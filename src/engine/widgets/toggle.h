@@ -20,7 +20,6 @@ public:
 
 private:
     void OnClick() override;
-    GameObject* Group() const;
 
     bool isOn_ = false;
 };

@@ -8,6 +8,8 @@ namespace engine {
 
 struct DrawList;
 
+inline constexpr Rect kWholeSprite{Vec2{0}, Vec2{1}};
+
 /// What an object of a canvas inherits from those above it.
 struct WidgetState {
     /// From the object's own units to window pixels.
@@ -20,6 +22,8 @@ struct WidgetState {
     bool takesPresses = true;
 
     Color Shade(Color color) const;
+    /// Narrows the clip to a rectangle in the object's units.
+    void ClipTo(Rect rect);
     /// Adds the part `uv` of a sprite, stretched over a rectangle in the object's units.
     void AddQuad(DrawList& list, Sprite sprite, Rect rect, Rect uv, Color color) const;
 };
@@ -27,6 +31,8 @@ struct WidgetState {
 /// A component that fills its object's rectangle on a `Canvas`. Positions are window pixels.
 class Widget : public Component {
 public:
+    Widget* AsWidget() final { return this; }
+
     /// Sizes and places things, after the objects below this one have done so.
     virtual void Layout() {}
     /// Changes what this object and those below it inherit.

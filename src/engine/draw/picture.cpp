@@ -1,0 +1,44 @@
+#include "engine/draw/picture.h"
+
+#include <algorithm>
+
+#include "engine/draw/draw_list.h"
+#include "engine/runtime.h"
+#include "engine/widgets/canvas.h"
+#include "engine/world/sprite_renderer.h"
+
+namespace engine {
+namespace {
+
+void DrawWorld(Runtime& runtime, DrawList& list) {
+    const Affine worldToScreen = runtime.MainCamera().WorldToScreen();
+    for (const SpriteRenderer* renderer : SpritesInDrawingOrder(runtime)) {
+        if (!renderer->sprite) continue;
+        const WidgetState state{.toScreen = worldToScreen * renderer->Object().LocalToWorld(),
+                                .clip = {Vec2{0}, list.screenSize}};
+        state.AddQuad(list, renderer->sprite, {renderer->size * -0.5F, renderer->size * 0.5F},
+                      kWholeSprite, renderer->color);
+    }
+}
+
+}  // namespace
+
+void DrawPicture(Runtime& runtime, DrawList& list) {
+    list.screenSize = runtime.MainCamera().screenSize;
+    list.pixelsPerUnit = Canvas::PixelsPerUnit(list.screenSize);
+    list.background = runtime.background;
+    list.items.clear();
+
+    const auto paint = [&](Canvas* canvas) {
+        canvas->Visit(Canvas::Pass::Picture,
+                      [&](Widget& widget, const WidgetState& state) { widget.Paint(state, list); });
+    };
+    const std::vector<Canvas*> canvases = Canvas::InDrawingOrder(runtime);
+    const auto aboveWorld = std::partition_point(
+        canvases.begin(), canvases.end(), [](const Canvas* c) { return c->sortingOrder < 0; });
+    std::for_each(canvases.begin(), aboveWorld, paint);
+    DrawWorld(runtime, list);
+    std::for_each(aboveWorld, canvases.end(), paint);
+}
+
+}  // namespace engine
