@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/base/math.h"
 
@@ -50,6 +51,8 @@ public:
     bool IsPointerOverUI() const { return isOverUI_; }
     /// The back key went down in this frame.
     bool IsBackKeyDown() const { return isBackKeyDown_; }
+    /// The same, and then nothing else sees the key in this frame.
+    bool TakeBackKey() { return std::exchange(isBackKeyDown_, false); }
 
     void Post(InputEvent event) { events_.push_back(std::move(event)); }
     void BeginFrame(PointerRouter& widgets);

@@ -1,0 +1,109 @@
+#include "app/remote_config.h"
+
+#include <fmt/core.h>
+
+#include "app/save_and_load.h"
+#include "engine/runtime.h"
+#include "engine/storage/json.h"
+
+namespace com::ravik::io::remoteConfig {
+namespace {
+
+RemoteConfigData Parse(const engine::WebResponse& response) {
+    if (response.isTooLarge) throw engine::FormatError("the remote settings are too large");
+    engine::Log(response.body);
+    if (response.status < 200 || response.status > 299) {
+        throw engine::FormatError(fmt::format("the server answered {}", response.status));
+    }
+    return engine::FromJson<RemoteConfigData>(response.body);
+}
+
+void Notify(const Subscribers& subscribers, const engine::Action& action) {
+    subscribers.Notify();
+    if (action) engine::Guarded(action);
+}
+
+}  // namespace
+
+void RemoteConfigData::Describe(engine::Archive& archive) {
+    archive.Field("serverURL", serverURL);
+    archive.Field("isOnlineAvailable", isOnlineAvailable);
+    archive.Field("isPrivateAvailable", isPrivateAvailable);
+    archive.Field("isOfflineAvailable", isOfflineAvailable);
+    archive.Field("isFreeChipsAvailable", isFreeChipsAvailable);
+}
+
+Subscribers::Id Subscribers::Add(engine::Owner owner, engine::Action action) {
+    const std::lock_guard lock(mutex_);
+    subscribers_.push_back({++lastId_, std::move(owner), std::move(action)});
+    return lastId_;
+}
+
+void Subscribers::Remove(Id id) {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(subscribers_, [id](const Subscriber& each) { return each.id == id; });
+}
+
+void Subscribers::Notify() const {
+    std::unique_lock lock(mutex_);
+    const auto subscribers = subscribers_;
+    lock.unlock();
+    for (const Subscriber& each : subscribers) {
+        if (each.owner) engine::Guarded(each.action);
+    }
+}
+
+void RemoteConfig::Start() {
+    LoadData();
+    if (isLoaded_ && !config_->isOnlineAvailable && !isUpdatedThisSession_) Get();
+}
+
+void RemoteConfig::LoadData() {
+    isLoading_ = false;
+    try {
+        auto cached = util::SaveAndLoad::Load<RemoteConfigData>(GetRuntime().ports.files, KEY_SAVE);
+        if (!cached) throw engine::FormatError("the cached settings are empty");
+        config_ = std::move(cached);
+        isLoaded_ = true;
+    } catch (const std::runtime_error& error) {
+        isLoaded_ = false;
+        engine::Log(error.what());
+        Get();
+    }
+}
+
+engine::Routine RemoteConfig::GetRequest(std::string uri) {
+    isLoading_ = true;
+    isLoaded_ = false;
+    const auto request = GetRuntime().ports.web.Get(uri);
+    std::optional<engine::WebResponse> response;
+    while (!(response = request->Poll())) co_await engine::kNextFrame;
+
+    isLoading_ = false;
+    if (response->networkError.empty()) {
+        OnAnswer(*response);
+    } else {
+        engine::LogError(response->networkError);
+    }
+    engine::Log("Complete");
+}
+
+void RemoteConfig::OnAnswer(const engine::WebResponse& response) {
+    try {
+        auto fetched = std::make_shared<RemoteConfigData>(Parse(response));
+        Save(fetched);
+        config_ = std::move(fetched);
+    } catch (const std::runtime_error& error) {
+        engine::LogError(error.what());
+        return Notify(OnLoadFailedEvent, onLoadFailedAction);
+    }
+    isLoaded_ = true;
+    isUpdatedThisSession_ = true;
+    Notify(OnLoadCompletedEvent, onLoadCompletedAction);
+}
+
+void RemoteConfig::Save(const std::shared_ptr<RemoteConfigData>& data) const {
+    util::SaveAndLoad::Save(GetRuntime().ports.files, KEY_SAVE, data);
+}
+
+}  // namespace com::ravik::io::remoteConfig
