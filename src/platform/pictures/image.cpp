@@ -8,16 +8,14 @@
 
 namespace platform {
 
-using OwnedSurface = Owned<SDL_Surface, SDL_FreeSurface>;
-
 std::optional<Image> Image::FromPng(std::string_view bytes) {
-    const Owned<SDL_RWops, SDL_RWclose> source{SDL_RWFromConstMem(bytes.data(), int(bytes.size()))};
+    const Owned<SDL_RWops> source{SDL_RWFromConstMem(bytes.data(), int(bytes.size()))};
     if (!source) return std::nullopt;
     return Take(IMG_LoadPNG_RW(source.get()));
 }
 
 std::optional<Image> Image::Take(SDL_Surface* surface) {
-    OwnedSurface owned{surface};
+    Owned<SDL_Surface> owned{surface};
     if (owned && SDL_ISPIXELFORMAT_INDEXED(owned->format->format)) {
         owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -29,10 +27,10 @@ std::optional<Image> Image::Take(SDL_Surface* surface) {
 }
 
 std::string Image::ToPng() const {
-    const OwnedSurface surface{NewSurface()};
+    const Owned<SDL_Surface> surface{NewSurface()};
     // Even noise grows by no more than a byte to a row, and the headers.
     std::string bytes(2 * pixels.size() * sizeof(Pixel) + 1024, '\0');
-    const Owned<SDL_RWops, SDL_RWclose> sink{SDL_RWFromMem(bytes.data(), int(bytes.size()))};
+    const Owned<SDL_RWops> sink{SDL_RWFromMem(bytes.data(), int(bytes.size()))};
     if (IMG_SavePNG_RW(surface.get(), sink.get(), 0) != 0) throw std::runtime_error(SDL_GetError());
     bytes.resize(SDL_RWtell(sink.get()));
     return bytes;

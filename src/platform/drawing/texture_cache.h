@@ -1,0 +1,60 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+#include "engine/base/math.h"
+#include "platform/owned.h"
+
+namespace platform {
+
+struct Texture {
+    /// Null when there is nothing to draw.
+    Owned<SDL_Texture> handle;
+    engine::Vec2 size{0};
+    /// For a line of text: pixels from the top.
+    float baseline = 0;
+};
+
+/// Keeps the textures of the last frame, and as many recent ones as fit into a spare room.
+template <typename Key>
+class TextureCache {
+public:
+    const Texture& Get(const Key& key, const auto& make) {
+        auto entry = entries_.find(key);
+        if (entry == entries_.end()) entry = entries_.emplace(key, Entry{make()}).first;
+        entry->second.lastFrame = frame_;
+        return entry->second.texture;
+    }
+
+    void EndFrame(float sparePixels) {
+        float idlePixels = 0;
+        for (const auto& [key, entry] : entries_) {
+            if (entry.lastFrame != frame_) idlePixels += entry.Pixels();
+        }
+        while (idlePixels > sparePixels) {
+            const auto oldest = std::min_element(
+                entries_.begin(), entries_.end(),
+                [](auto& a, auto& b) { return a.second.lastFrame < b.second.lastFrame; });
+            if (oldest == entries_.end() || oldest->second.lastFrame == frame_) break;
+            idlePixels -= oldest->second.Pixels();
+            entries_.erase(oldest);
+        }
+        ++frame_;
+    }
+
+private:
+    struct Entry {
+        /// Even the smallest texture takes about a page of memory.
+        float Pixels() const { return texture.size.x * texture.size.y + 1024; }
+
+        Texture texture;
+        std::uint64_t lastFrame = 0;
+    };
+
+    std::map<Key, Entry> entries_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#include "platform/host.h"
+
+#include <SDL_events.h>
+
+#include <algorithm>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include "engine/runtime.h"
+
+namespace platform {
+namespace {
+
+/// Only a brake for when the rate is left to a display that does not hold it.
+constexpr int kFastestFrameRate = 240;
+constexpr int kIconSide = 128;
+
+std::uint64_t FreshSeed() {
+    std::random_device entropy;
+    return std::uint64_t{entropy()} << 32 | entropy();
+}
+
+std::optional<Image> ReadIcon(Atlas& atlas) {
+    for (const Atlas::Picture& picture : atlas.Sprites().at("icon")) {
+        if (picture.width <= kIconSide) return atlas.Read(picture);
+    }
+    return std::nullopt;
+}
+
+/// The events that have come, after sleeping until there is one or until that moment.
+std::vector<SDL_Event> AwaitEvents(std::chrono::steady_clock::time_point deadline) {
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    std::vector<SDL_Event> events;
+    SDL_Event event;
+    if (wait.count() > 0 && SDL_WaitEventTimeout(&event, int(wait.count())))
+        events.push_back(event);
+    while (SDL_PollEvent(&event)) events.push_back(event);
+    return events;
+}
+
+}  // namespace
+
+Host::Host(const Options& options)
+    : screen_(AssetsFolder(), options.size, Window::Display::Real),
+      random_(options.seed ? *options.seed : FreshSeed()),
+      files_(options.dataDir ? *options.dataDir : UserDataFolder()) {}
+
+engine::Ports Host::Ports() {
+    return {random_, files_, screen_.resources, screen_.fonts, audio_, web_, device_};
+}
+
+void Host::Run(engine::Runtime& runtime) {
+    Open(runtime);
+    while (!runtime.HasQuit()) RunFrame(runtime);
+}
+
+void Host::Open(engine::Runtime& runtime) {
+    FitToWindow(runtime);
+    // One frame loads the first scene, and in the next its components start.
+    runtime.Step(0);
+    runtime.Step(0);
+    if (const auto icon = ReadIcon(screen_.resources.SpriteAtlas())) screen_.window.SetIcon(*icon);
+    Paint(runtime);
+    screen_.window.Show();
+    screen_.window.Present();
+    audio_.Open();
+    lastFrame_ = Clock::now();
+}
+
+void Host::RunFrame(engine::Runtime& runtime) {
+    const auto after = [this](Seconds time) {
+        return lastFrame_ + std::chrono::duration_cast<Clock::duration>(time);
+    };
+    const int rate = runtime.targetFrameRate > 0 ? runtime.targetFrameRate : kFastestFrameRate;
+    const Seconds period{1.F / float(rate)};
+    Seconds rest{notice_.IsShowing() ? 0 : runtime.SecondsUntilDue()};
+    if (isMinimised_) rest = Seconds{engine::Runtime::kLongestFrame};
+
+    std::this_thread::sleep_until(after(period));
+    const std::vector<SDL_Event> events = AwaitEvents(after(rest));
+
+    // Frames keep to their beat while they can, although each sleep ends a little late.
+    const Seconds elapsed = Clock::now() - lastFrame_;
+    const bool isOnBeat = elapsed < 2 * period;
+    lastFrame_ = after(isOnBeat ? period : elapsed);
+    // A rest passes first, lest whatever an event starts be taken to have run all through it.
+    if (!isOnBeat) Step(runtime, elapsed - period);
+
+    for (const SDL_Event& event : events) Handle(event, runtime);
+    Step(runtime, period);
+    if (runtime.HasQuit() || isMinimised_ || !Paint(runtime)) return;
+    screen_.window.SetVSync(runtime.vSyncCount > 0);
+    screen_.window.Present();
+}
+
+void Host::Handle(const SDL_Event& event, engine::Runtime& runtime) {
+    for (engine::InputEvent& input : translator_.Translate(event)) runtime.Post(std::move(input));
+    // SDL reports SIGTERM and SIGINT as it does the closing of the window.
+    if (event.type == SDL_QUIT) runtime.Quit();
+    if (event.type != SDL_WINDOWEVENT || runtime.HasQuit()) return;
+
+    const auto setMinimised = [&](bool isMinimised) {
+        if (std::exchange(isMinimised_, isMinimised) != isMinimised) runtime.SetPaused(isMinimised);
+    };
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.SetFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: runtime.SetFocus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: setMinimised(true); break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: setMinimised(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: FitToWindow(runtime); break;
+        case SDL_WINDOWEVENT_EXPOSED: isWindowStale_ = true; break;
+        default: break;
+    }
+}
+
+// The game waits while its window is out of sight.
+void Host::Step(engine::Runtime& runtime, Seconds time) {
+    if (runtime.HasQuit()) return;
+    const float seconds = isMinimised_ ? 0 : time.count();
+    notice_.Step(seconds);
+    runtime.Step(seconds);
+}
+
+void Host::FitToWindow(engine::Runtime& runtime) {
+    translator_.SetWindow(ScreenSize(), screen_.window.PixelsPerPoint());
+    runtime.Resize(ScreenSize());
+}
+
+bool Host::Paint(engine::Runtime& runtime) {
+    runtime.Draw(next_);
+    notice_.Draw(screen_.fonts, next_);
+    if (!std::exchange(isWindowStale_, false) && next_ == shown_) return false;
+    std::swap(shown_, next_);
+    screen_.painter.Paint(shown_);
+    return true;
+}
+
+}  // namespace platform

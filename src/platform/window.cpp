@@ -1,0 +1,96 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL ends up with a driver that shows nothing when there is no display.
+void ChooseRealDriver() {
+    if (IsSet("SDL_VIDEODRIVER")) return;
+    const bool hasX11 = IsSet("DISPLAY");
+    const bool hasWayland = IsSet("WAYLAND_DISPLAY");
+    if (!hasX11 && !hasWayland) throw std::runtime_error("there is no display to open a window on");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, !hasWayland ? "x11" : hasX11 ? "x11,wayland" : "wayland");
+}
+
+}  // namespace
+
+Window::Video::Video(Display display) {
+    if (display == Display::Real) {
+        ChooseRealDriver();
+    } else {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, "Card Table");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(WindowSize size, Display display) : video_(display) {
+    window_.reset(SDL_CreateWindow(
+        "Card Table", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) Fail("cannot open a window");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) Fail("cannot draw in the window");
+    SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
+}
+
+engine::Vec2 Window::PixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {width, height};
+}
+
+float Window::PixelsPerPoint() const {
+    int points = 1;
+    SDL_GetWindowSize(window_.get(), &points, nullptr);
+    return PixelSize().x / float(points);
+}
+
+void Window::SetIcon(const Image& icon) {
+    SDL_SetWindowIcon(window_.get(), Owned<SDL_Surface>{icon.NewSurface()}.get());
+}
+
+void Window::SetVSync(bool isOn) {
+    if (std::exchange(isVSyncOn_, isOn) != isOn) SDL_RenderSetVSync(renderer_.get(), isOn);
+}
+
+void Window::Show() { SDL_ShowWindow(window_.get()); }
+
+void Window::Present() { SDL_RenderPresent(renderer_.get()); }
+
+Image Window::ReadPixels() {
+    const engine::Vec2 size = PixelSize();
+    Image image{int(size.x), int(size.y)};
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             image.Pitch()) != 0) {
+        Fail("cannot read the window");
+    }
+    for (Pixel& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+}  // namespace platform

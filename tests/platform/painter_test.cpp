@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "fakes/recorded_log.h"
+#include "platform/screen.h"
+
+namespace platform {
+namespace {
+
+using engine::DrawQuad;
+using engine::Vec2;
+
+const engine::Rect kScreen{{0, 0}, {320, 180}};
+
+Corners Box(Vec2 min, Vec2 max) { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
+
+DrawQuad Quad(Corners corners, const char* sprite = "", Corners uv = Box({0, 0}, {1, 1})) {
+    return {engine::Sprite{sprite}, corners, uv, engine::kWhite, kScreen};
+}
+
+/// Paints on black, with the real renderer.
+struct PainterTest : testing::Test {
+    Image Paint(decltype(engine::DrawList::items) items) {
+        return screen.Capture({kScreen.max, 1, {0, 0, 0, 1}, std::move(items)});
+    }
+
+    static engine::Rect InkBounds(const Image& image) {
+        engine::Rect ink{kScreen.max, kScreen.min};
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (image.At(x, y).g < 128) continue;
+                ink.min = {std::min<float>(ink.min.x, x), std::min<float>(ink.min.y, y)};
+                ink.max = {std::max<float>(ink.max.x, x + 1), std::max<float>(ink.max.y, y + 1)};
+            }
+        }
+        return ink;
+    }
+
+    Screen screen{CARDTABLE_ASSETS, {320, 180}, Window::Display::None};
+};
+
+TEST_F(PainterTest, AClipHoldsForItsOwnItemAlone) {
+    DrawQuad clipped = Quad(Box(kScreen.min, kScreen.max));
+    clipped.clip = {{10, 20}, {30, 50}};
+    DrawQuad hidden = clipped;
+    hidden.clip = {{200, 100}, {150, 100}};
+    EXPECT_EQ(InkBounds(Paint({hidden, clipped})), clipped.clip);
+    EXPECT_EQ(InkBounds(Paint({clipped, Quad(Box({100, 100}, {110, 120}))})),
+              (engine::Rect{{10, 20}, {110, 120}}));
+}
+
+TEST_F(PainterTest, SlicesMeetWithoutAGapOrAnOverlap) {
+    const char* disc = "sprites/shapes/disc";
+    DrawQuad cap = Quad(Box({10.3F, 10}, {40.5F, 70}), disc, Box({0, 0}, {0.5F, 1}));
+    DrawQuad middle = Quad(Box({40.5F, 10}, {200.7F, 70}), disc, Box({0.5F, 0}, {0.5F, 1}));
+    cap.color.a = middle.color.a = 0.5F;
+    const Image image = Paint({cap, middle});
+    for (int x = 15; x < 200; ++x) EXPECT_NEAR(image.At(x, 40).g, 128, 2) << x;
+}
+
+TEST_F(PainterTest, ASlantedSideIsSmooth) {
+    const Image image = Paint({Quad({Vec2{20, 20}, {120, 21}, {119, 121}, {19, 120}})});
+    for (int x = 25; x < 115; ++x) EXPECT_NEAR(image.At(x, 20).g, 2.55 * (120 - x), 20) << x;
+}
+
+TEST_F(PainterTest, CapitalsAreCentredOnTheirAnchor) {
+    const engine::Rect ink = InkBounds(Paint({engine::DrawText{
+        .text = "HIH", .size = 55, .anchor = {160, 90}, .align = 0.5F, .clip = kScreen}}));
+    EXPECT_NEAR(ink.Center().x, 160, 1);
+    EXPECT_NEAR(ink.Center().y, 90, 1);
+    EXPECT_NEAR(ink.Size().y, 40, 1);
+}
+
+TEST_F(PainterTest, AnUnknownSpriteIsReportedOnce) {
+    const fakes::RecordedLog log;
+    const DrawQuad quad = Quad(Box({0, 0}, {9, 9}), "sprites/nothing");
+    Paint({quad, quad});
+    EXPECT_EQ(log.errors, std::vector<std::string>{"There is no sprite sprites/nothing"});
+}
+
+TEST(BestPicture, IsTheSmallestThatIsNotEnlarged) {
+    const std::vector<Atlas::Picture> sizes{{400, 400}, {200, 200}, {100, 100}, {50, 50}};
+    const auto best = [&](Vec2 size, Vec2 uv) {
+        return BestPicture(sizes, Quad(Box({0, 0}, size), "", Box({0, 0}, uv))).width;
+    };
+    EXPECT_EQ(best({101, 101}, {1, 1}), 100);
+    EXPECT_EQ(best({120, 120}, {1, 1}), 200);
+    EXPECT_EQ(best({900, 900}, {1, 1}), 400);
+    EXPECT_EQ(best({5, 200}, {1, 1}), 200) << "a card that flips";
+    EXPECT_EQ(best({900, 25}, {0.1F, 0.5F}), 50) << "the side of a panel";
+}
+
+TEST(TextureCache, KeepsWhatIsShownAndDropsTheOldestOfTheRest) {
+    TextureCache<char> cache;
+    std::string made;
+    for (const std::string_view frame : {"abc", "abc", "bc", "c", "abc"}) {
+        for (const char key : frame) {
+            cache.Get(key, [&] { return made += key, Texture{.size = {100, 100}}; });
+        }
+        cache.EndFrame(15'000);
+    }
+    EXPECT_EQ(made, "abca");
+}
+
+}  // namespace
+}  // namespace platform
