@@ -8,6 +8,7 @@ namespace scenes::theme {
 using engine::Color;
 using engine::Vec2;
 
+inline constexpr Color kFelt = Color::FromHex(0x14644c);
 inline constexpr Color kDeepFelt = Color::FromHex(0x0a3b2e);
 inline constexpr Color kPanel = Color::FromHex(0x0d2a24);
 /// For what lies on the felt during play, and should not shout.

@@ -1,0 +1,14 @@
+#include "scenes/scenes.h"
+
+#include "app/app_config.h"
+#include "engine/runtime.h"
+#include "scenes/lobby.h"
+
+namespace scenes {
+
+void Install(engine::Runtime& runtime, const AppConfig& config) {
+    runtime.RegisterScene("lobby", [config](GameObject& root) { BuildLobby(root, config); });
+    runtime.LoadScene("lobby");
+}
+
+}  // namespace scenes
