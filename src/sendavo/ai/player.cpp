@@ -124,6 +124,9 @@ void Player::Validate() const {
     // The 7th card is chosen only when the auction is over, which uses the estimates up.
     RequireWithin(ownTrumpType, SUIT_NONE, isBidReset ? SPADE : card7th, "a player's trump");
     RequireWithin(overBidTimeWithPartner, 0, kMostStepsOverPartner, "a count of bids");
+    for (const int estimate : {maxPossibleBid, maxPossible7thCardBid}) {
+        RequireWithin(estimate, 0, AbstractGameData::BID_MAX, "an estimate");
+    }
     RequireWithin(maxBidded, 0, AbstractGameData::BID_MAX, "a player's highest bid");
     RequireWithin(firstTimePlayedTime, 0, AbstractGameData::CARD_PER_HAND, "a count of leads");
     RequireWithin(playedCardValue, 0, kPackSize, "a player's last card");

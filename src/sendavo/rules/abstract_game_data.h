@@ -18,10 +18,17 @@ class Player;
 using cardgames::core::GameState;
 
 inline constexpr int kNoSeat = -1;
+inline constexpr int kCardsPerSet = 4;
 /// Added to the raw value of a shown trump that is played on another suit.
 inline constexpr int kRuffBonus = 100;
+/// How far the king and queen of trumps in one hand move the bid.
+inline constexpr int kPairWorth = 4;
 /// One more than the points in the pack: what the two sides' targets add up to.
 inline constexpr int kBeyondAllPoints = 29;
+
+inline constexpr int kDoubledFactor = 2;
+inline constexpr int kSingleHandFactor = 3;
+inline constexpr int kRedoubledFactor = 4;
 
 /// The question about the stakes that waits for the user's answer.
 enum class Offer : std::int32_t { None, Double, Redouble };

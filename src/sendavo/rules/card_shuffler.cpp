@@ -52,11 +52,10 @@ bool IsWholePack(const Cards& cards) {
 
 /// The hand that the deal will give the seat that is `turn` places after the first player.
 Cards HandToCome(const Cards& cards, int turn) {
-    constexpr int kSetSize = 4;
     Cards hand;
     for (const int setEnd : {kPackSize, kPackSize / 2}) {
-        const auto end = cards.begin() + (setEnd - turn * kSetSize);
-        hand.insert(hand.end(), end - kSetSize, end);
+        const auto end = cards.begin() + (setEnd - turn * kCardsPerSet);
+        hand.insert(hand.end(), end - kCardsPerSet, end);
     }
     return hand;
 }

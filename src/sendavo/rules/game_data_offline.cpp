@@ -29,6 +29,15 @@ void GameDataOffline::UpdateIs7thSelectedOfPlayer() {
     PlayerAt(biddedPlayerNo).is7thCardTrumpSelected = false;
 }
 
+bool GameDataOffline::SitsOut(int seat) const {
+    return isSingleHandPlaying && seat == GetPartnerSeat(singleHandPlayingPlayer);
+}
+
+int GameDataOffline::SeatPlayingAfter(int seat) const {
+    const int next = GetNextSeat(seat);
+    return SitsOut(next) ? GetNextSeat(next) : next;
+}
+
 int GameDataOffline::GetParticipantSeatWithId(const std::string& /*id*/) const {
     throw engine::NotImplementedError("GetParticipantSeatWithId");
 }

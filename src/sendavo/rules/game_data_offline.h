@@ -24,6 +24,12 @@ public:
     void UpdateIs7thSelectedOfPlayer() override;
     int GetActivePlayerCount() const { return activePlayerCount; }
 
+    // The partner sits a single hand out.
+    int CardsPerTrick() const { return activePlayerCount - (isSingleHandPlaying ? 1 : 0); }
+    bool SitsOut(int seat) const;
+    int SeatPlayingAfter(int seat) const;
+    bool HasSingleHandLost() const { return isSingleHandPlaying && bidValue == kBeyondAllPoints; }
+
     int GetParticipantSeatWithId(const std::string& id) const override;
     const Player* GetParticipantInSeat(int seat) const override;
     const Player* GetParticipantWithId(const std::string& id) const override;

@@ -4,11 +4,6 @@
 #include "sendavo/rules/abstract_game_data.h"
 
 namespace com::ravik::cardgames::sendavo {
-namespace {
-
-constexpr int kPairWorth = 4;
-
-}  // namespace
 
 bool AbstractGameData::CanFollowSuit(const Cards& cards) const {
     return std::any_of(cards.begin(), cards.end(), [this](const CardPtr& card) {
@@ -32,7 +27,7 @@ void AbstractGameData::checkPlayerCardValidity(const Cards& cards) {
     MarkPlayable(cards, CanFollowSuit(cards));
     if (!is7thCardTrump || isTrumpShowed) return;
     for (const CardPtr& card : cards) {
-        if (card == card7thTrump) card->isPlayable = false;
+        if (card->is7thCard) card->isPlayable = false;
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 TEST(CallingReplay, LoggedGamesReplayWithoutADifference) {
     for (const std::string game : {"vornel", "ostrane"}) {
         std::ifstream log("calling/fixtures/" + game + ".jsonl");
-        const Report report = Replay(log);
+        const replay::Report report = replay::ReplayLog(log, ReplayGame);
         EXPECT_EQ(report.games, 2);
         EXPECT_THAT(report.differences, testing::IsEmpty());
     }
@@ -28,7 +28,7 @@ TEST(CallingReplay, ADifferenceIsReported) {
         char& digit = altered.at(altered.find_first_of("0123456789", value + seatOne));
         digit = digit == '1' ? '2' : '1';
         std::istringstream log(altered);
-        EXPECT_EQ(Replay(log).differences.size(), 1) << field;
+        EXPECT_EQ(replay::ReplayLog(log, ReplayGame).differences.size(), 1) << field;
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "calling/rules/dealing.h"
 #include "calling_replay/referee/bare_game.h"
@@ -15,16 +14,9 @@ namespace calling_replay {
 namespace {
 
 using nlohmann::json;
-
-void Require(bool holds, std::string_view complaint) {
-    if (!holds) throw std::runtime_error(std::string(complaint));
-}
-
-template <class Value>
-void RequireSame(std::string_view what, const Value& ours, const Value& logged) {
-    if (ours == logged) return;
-    throw std::runtime_error(fmt::format("{}: ours {}, logged {}", what, ours, logged));
-}
+using replay::Report;
+using replay::Require;
+using replay::RequireSame;
 
 std::vector<int> LoggedHand(const json& round, int seat) {
     return calling::Holding(round.at("hands").at(seat)).Cards();
@@ -74,11 +66,7 @@ private:
 
     void Deal(const json& round) {
         fakes::ScriptedRandom random;
-        for (const json& draw : round.at("dealDraws")) {
-            random.draws.push_back({draw.at(0), draw.at(1), draw.at(2)});
-            const auto [min, max, value] = random.draws.back();
-            Require(value >= min && value < max, "a draw lies outside its range");
-        }
+        replay::QueueDraws(random, round.at("dealDraws"));
         game_->Deal(random);
         Require(random.draws.empty(), "the deal leaves draws unused");
         for (int seat = 0; seat < record_.seatCount; ++seat) {
@@ -141,19 +129,8 @@ private:
 
 }  // namespace
 
-Report Replay(std::istream& log) {
-    Report report;
-    for (std::string line; std::getline(log, line);) {
-        if (line.empty()) continue;
-        std::string place = fmt::format("game {}", ++report.games);
-        try {
-            const json game = json::parse(line);
-            Referee(game, report, place).Run();
-        } catch (const std::exception& difference) {
-            report.differences.push_back(place + ": " + difference.what());
-        }
-    }
-    return report;
+void ReplayGame(const json& game, Report& report, std::string& place) {
+    Referee(game, report, place).Run();
 }
 
 }  // namespace calling_replay

@@ -1,22 +1,12 @@
 #pragma once
 
-#include <istream>
-#include <string>
-#include <vector>
+#include "replay/replay.h"
 
 namespace calling_replay {
 
-struct Report {
-    int games = 0;
-    int rounds = 0;
-    int computerCards = 0;
-    /// The first difference of each game that has one.
-    std::vector<std::string> differences;
-};
-
-/// Plays each game of a log, one JSON object to a line, again from its draws and its user's
-/// choices, and compares the hands, calls, computer cards, totals and winner. An interrupted game
-/// has no usable draws, so its hands are taken from the log.
-Report Replay(std::istream& log);
+/// Plays a logged game again from its draws and its user's choices, and compares the hands, calls,
+/// computer cards, totals and winner. An interrupted game has no usable draws, so its hands are
+/// taken from the log.
+void ReplayGame(const nlohmann::json& game, replay::Report& report, std::string& place);
 
 }  // namespace calling_replay

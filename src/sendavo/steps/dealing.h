@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ports/files.h"
+#include "sendavo/rules/card_shuffler.h"
+#include "sendavo/rules/game_data_offline.h"
+
+/// The steps of a game as plain changes to its record. The flow controller adds the waits and the
+/// screen, and notes where it stands in the record's state.
+namespace com::ravik::cardgames::sendavo::steps {
+
+/// The record of a new table, with the user and three computer players seated.
+std::shared_ptr<GameDataOffline> SetUpTable(engine::Files& files, int seatCount = 4);
+/// The better the user has done so far, the stronger the opponents.
+void SetGameLevel(GameDataOffline& game, int wins, int losses);
+
+void ReturnCardsToDeck(GameDataOffline& game);
+/// Cards that are still in the hands or on the table are dropped.
+void StartRound(GameDataOffline& game);
+/// Gathers the pack, or reads it from its file if cards are missing, shuffles it and saves it.
+void ShuffleDeck(GameDataOffline& game, utils::CardShuffler& shuffler, engine::Files& files);
+void DealFirstSet(GameDataOffline& game);
+/// Settles a 7th-card trump, and leaves the new cards unsorted.
+void DealSecondSet(GameDataOffline& game);
+/// The user's face-down card goes last, where its place gives nothing away.
+void SortHands(GameDataOffline& game);
+/// False when the trumps lie so that the round is not worth playing; the record says why.
+bool CheckTrumpValidity(GameDataOffline& game);
+
+}  // namespace com::ravik::cardgames::sendavo::steps

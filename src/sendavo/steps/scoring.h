@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "sendavo/rules/game_data_offline.h"
+
+namespace com::ravik::cardgames::sendavo::steps {
+
+/// The tricks still to come cannot change the round's result, so that they may be skipped.
+bool IsRoundDecided(const GameDataOffline& game);
+/// Moves the declaring side's game score by the points taken so far, once a round.
+void ScoreRound(GameDataOffline& game);
+/// Such as "They Lost The Round".
+std::string RoundMessage(const GameDataOffline& game);
+void PassTheDeal(GameDataOffline& game);
+
+}  // namespace com::ravik::cardgames::sendavo::steps

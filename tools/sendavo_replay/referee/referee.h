@@ -1,0 +1,12 @@
+#pragma once
+
+#include "replay/replay.h"
+
+namespace sendavo_replay {
+
+/// Plays a logged game again from its draws and its user's choices, and compares the hands, the
+/// contract, every computer card and draw, the totals and the winner. An interrupted game has no
+/// usable draws, so only its rules and scores are checked.
+void ReplayGame(const nlohmann::json& game, replay::Report& report, std::string& place);
+
+}  // namespace sendavo_replay
