@@ -64,9 +64,11 @@ public:
     /// Called at the end of every frame.
     std::function<void()> afterFrame;
 
+protected:
+    std::optional<engine::Vec2> TapPoint(std::string_view name) const;
+
 private:
     void StartRun();
-    std::optional<engine::Vec2> TapPoint(std::string_view name) const;
 
     Options options_;
     std::unique_ptr<engine::Runtime> runtime_;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace driver {
+
+enum class Game { Sendavo, Vornel, Ostrane };
+
+inline constexpr std::array kGames = {Game::Sendavo, Game::Vornel, Game::Ostrane};
+
+/// Of its scene, and of its button in the lobby.
+constexpr std::string_view TitleOf(Game game) {
+    return std::array{"Sendavo", "Vornel", "Ostrane"}[static_cast<int>(game)];
+}
+
+/// In logs and options, and of its saved file.
+constexpr std::string_view NameOf(Game game) {
+    return std::array{"sendavo", "vornel", "ostrane"}[static_cast<int>(game)];
+}
+
+constexpr std::optional<Game> GameNamed(std::string_view name) {
+    for (const Game game : kGames) {
+        if (NameOf(game) == name) return game;
+    }
+    return std::nullopt;
+}
+
+}  // namespace driver
