@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/sound_controller.h"
 #include "engine/scene/component.h"
 
 namespace com::ravik::cardgames::views {
@@ -15,6 +16,8 @@ public:
 
 private:
     void Start() override;
+
+    engine::Handle<SoundController> soundController_;
 };
 
 }  // namespace com::ravik::cardgames::views

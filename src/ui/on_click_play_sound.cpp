@@ -1,0 +1,17 @@
+#include "ui/on_click_play_sound.h"
+
+#include "engine/runtime.h"
+#include "engine/widgets/selectable.h"
+
+namespace com::ravik::cardgames::views {
+
+void OnClickPlaySound::Start() {
+    soundController_ = GetRuntime().FindObjectOfType<SoundController>();
+    Object().GetComponent<engine::Button>()->onClick.Add(*this, [this] { Play(); });
+}
+
+void OnClickPlaySound::Play() {
+    if (soundController_) soundController_->PlaySoundEffect(soundName);
+}
+
+}  // namespace com::ravik::cardgames::views
