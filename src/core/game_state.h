@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace com::ravik::cardgames::core {
 
@@ -43,6 +44,9 @@ enum class GameState : std::int32_t {
     GS_GAME_OVER = 34,
     GS_SKIPING_ROUND = 35,
 };
+
+/// Such as "GS_COMPARING", for the log.
+std::string NameOf(GameState state);
 
 enum class GameLevel : std::int32_t { EASY = 0, MIDIUM = 1, HARD = 2, VERY_HARD = 3, ONLINE = 4 };
 
