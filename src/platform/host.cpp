@@ -58,8 +58,6 @@ void Host::Run(engine::Runtime& runtime) {
 
 void Host::Open(engine::Runtime& runtime) {
     FitToWindow(runtime);
-    // One frame loads the first scene, and in the next its components start.
-    runtime.Step(0);
     runtime.Step(0);
     if (const auto icon = ReadIcon(screen_.resources.SpriteAtlas())) screen_.window.SetIcon(*icon);
     Paint(runtime);

@@ -22,7 +22,7 @@ public:
     void OpenUrl(const std::string& url) override;
     float DisplayDensity() const override;
     engine::Reachability NetworkReachability() const override;
-    std::string PackageIdentifier() const override { return "com.ravik.cardtable"; }
+    std::string PackageIdentifier() const override { return "cardtable"; }
     bool CanLaunchPackage(const std::string& /*packageName*/) const override { return false; }
 
 private:

@@ -1,0 +1,67 @@
+#include <fmt/core.h>
+
+#include <cstdio>
+
+#include "app/app_config.h"
+#include "engine/base/log.h"
+#include "engine/runtime.h"
+#include "platform/host.h"
+#include "platform/options.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+constexpr int kCannotRun = 1;
+constexpr int kBadUsage = 2;
+
+void WriteLogLine(engine::LogType type, std::string_view message) {
+    using enum engine::LogType;
+    if (type == Info && !engine::kDebugBuild) return;
+    const char* prefix = type == Error ? "error: " : type == Warning ? "warning: " : "";
+    std::fprintf(stderr, "%s%.*s\n", prefix, int(message.size()), message.data());
+}
+
+AppConfig ReadConfig(const platform::Options& options) {
+    AppConfig config;
+    config.Override(platform::PackagedResources{platform::AssetsFolder()}.LoadText("config").value());
+    try {
+        if (options.configFile) config.Override(platform::ReadFile(*options.configFile));
+    } catch (const std::runtime_error& error) {
+        throw platform::UsageError(fmt::format("--config: {}", error.what()));
+    }
+    return config;
+}
+
+void Play(const platform::Options& options) {
+    const engine::LogListener log{WriteLogLine};
+    const AppConfig config = ReadConfig(options);
+    platform::Host host{options};
+    engine::Runtime runtime{host.Ports(), host.ScreenSize()};
+    scenes::Install(runtime, config);
+    host.Run(runtime);
+}
+
+int Fail(const std::exception& error, int exitCode) {
+    std::fprintf(stderr, "cardtable: %s\n", error.what());
+    return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const platform::Options options = platform::ParseOptions({argv + 1, argv + argc});
+        if (options.wantsHelp) {
+            fmt::print("{}", platform::kHelp);
+        } else if (options.wantsVersion) {
+            fmt::print("Card Table {}\n", CARDTABLE_VERSION);
+        } else {
+            Play(options);
+        }
+        return 0;
+    } catch (const platform::UsageError& error) {
+        return Fail(error, kBadUsage);
+    } catch (const std::exception& error) {
+        return Fail(error, kCannotRun);
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/temporary_folder.h"
+
+namespace desktop {
+
+/// Asks again and again until the answer is yes. False if that takes longer than anything should.
+bool Eventually(const std::function<bool()>& condition);
+
+/// Another program, running in an empty folder. It is ended with this object at the latest.
+class Process {
+public:
+    /// Each of `environment` is "NAME=value" to set a variable, or "NAME" to remove it.
+    explicit Process(std::vector<std::string> command, std::vector<std::string> environment = {});
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    pid_t Id() const { return id_; }
+    void Signal(int signal) const;
+    /// Its exit code, or minus the signal that ended it. One that will not end is killed.
+    int Wait();
+
+    /// What it has written so far.
+    std::string Output() const;
+    std::string Errors() const;
+
+private:
+    TemporaryFolder folder_;
+    pid_t id_ = 0;
+    std::optional<int> result_;
+};
+
+}  // namespace desktop
