@@ -23,7 +23,8 @@ void WriteLogLine(engine::LogType type, std::string_view message) {
 
 AppConfig ReadConfig(const platform::Options& options) {
     AppConfig config;
-    config.Override(platform::PackagedResources{platform::AssetsFolder()}.LoadText("config").value());
+    config.Override(
+        platform::PackagedResources{platform::AssetsFolder()}.LoadText("config").value());
     try {
         if (options.configFile) config.Override(platform::ReadFile(*options.configFile));
     } catch (const std::runtime_error& error) {

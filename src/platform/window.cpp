@@ -96,6 +96,7 @@ Image Window::ReadPixels() {
 }  // namespace platform
 
 #ifdef __SANITIZE_ADDRESS__
-// Graphics drivers keep tables for good, which LeakSanitizer takes for leaks once they are unloaded.
+// Graphics drivers keep tables for good, which LeakSanitizer takes for leaks once they are
+// unloaded.
 extern "C" int dlclose(void* /*library*/) { return 0; }
 #endif

@@ -26,7 +26,8 @@ Strings OurEnvironmentWith(const Strings& changes) {
     for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
     for (const std::string& change : changes) {
         const std::string name = change.substr(0, change.find('='));
-        std::erase_if(variables, [&](const std::string& old) { return old.starts_with(name + '='); });
+        std::erase_if(variables,
+                      [&](const std::string& old) { return old.starts_with(name + '='); });
         if (name != change) variables.push_back(change);
     }
     return variables;
@@ -34,7 +35,8 @@ Strings OurEnvironmentWith(const Strings& changes) {
 
 std::vector<char*> Pointers(Strings& strings) {
     std::vector<char*> pointers(strings.size() + 1);
-    for (std::size_t index = 0; index < strings.size(); ++index) pointers[index] = strings[index].data();
+    for (std::size_t index = 0; index < strings.size(); ++index)
+        pointers[index] = strings[index].data();
     return pointers;
 }
 
