@@ -23,6 +23,12 @@ public:
 
 private:
     void OnValidate() override;
+
+    float FanWidth() const;
+    /// The cards' poses on a circle of that radius, from one end of a chord to the other.
+    std::vector<layout::Pose> Arc(float circleRadius, float chord, float zStep) const;
+    /// Flies a private hand to its origin, from that card on, and hides it there.
+    void Gather(int first, float seconds, float delay) const;
 };
 
 }  // namespace com::ravik::cardgames::views

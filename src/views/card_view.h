@@ -13,6 +13,8 @@
 /// active in the template, so that the group finds them.
 class CardView : public engine::Component, public com::ravik::cardgames::core::ICardView {
 public:
+    static constexpr const char* kRotateAndHide = "RotateAndHide";
+
     void SetRawValue(int rawValue) { rawValue_ = rawValue; }
     int GetRawValue() const override { return rawValue_; }
     void SetIndex(int index) { index_ = index; }

@@ -96,6 +96,19 @@ public:
 private:
     void OnValidate() override;
 
+    std::vector<engine::Vec3> RowPlaces(float firstZ) const;
+    void DealRow();
+    void DealRow(const engine::Action& onComplete);
+    void PlaceDealtCards();
+    void DealStack();
+    void DealStack(int set);
+    void SpreadRow();
+    void UpdatePublicActiveCards(bool isAnimate);
+    void HideStack();
+    /// Gives them their sorting orders too.
+    Cards NewestWonCards(int count);
+    engine::Tween FlyToWonPile(CardView& card) const;
+
     Cards activeCardViews_;
     Cards wonCards_;
 };

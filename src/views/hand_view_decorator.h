@@ -1,12 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/tween/named.h"
+#include "views/layout.h"
 
 namespace com::ravik::cardgames::views {
-
-class HandView;
 
 class IHandViewDecorator {
 public:
@@ -35,6 +35,26 @@ public:
     engine::Ease easeTypeRotate = engine::Ease::Linear;
     /// For the forms that are given no time.
     float time = 0.7F;
+
+protected:
+    /// What a move sends when it ends: nothing without a name, and to the card without a target.
+    struct Message {
+        std::string name;
+        engine::Handle<engine::GameObject> target;
+        engine::MessageValue value;
+    };
+
+    /// Moves a public hand to its poses with this layout's eases. The last card sends the message,
+    /// if that has a target.
+    void TweenToPoses(const std::vector<layout::Pose>& poses, float seconds,
+                      const Message& onLastArrived = {}) const;
+    /// Moves a private hand's card to the origin with this layout's eases.
+    void TweenToOrigin(int index, float seconds, float delay, const Message& onArrived) const;
+
+private:
+    void TweenMove(CardView& card, engine::Vec3 place, float seconds, float delay,
+                   const Message& onArrived) const;
+    void TweenScale(CardView& card, float seconds, float delay) const;
 };
 
 }  // namespace com::ravik::cardgames::views

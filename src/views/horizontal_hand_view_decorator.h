@@ -20,4 +20,15 @@ public:
     float width = 10.4F;
     float maxSpread = 1.4F;
     float minSpread = 0.8F;
+
+private:
+    void FitSpread();
+    /// Around `offset`.
+    std::vector<engine::Vec3> RestingRow();
+    /// From the hand's origin, with `offset` added to every step.
+    std::vector<engine::Vec3> DealtRow();
+    void LayRow(float seconds);
+    void GatherStack(float seconds, float delay);
+    void DealRow(const engine::Action& onComplete);
+    void DealStack();
 };

@@ -39,6 +39,8 @@ public:
 
 private:
     void ShowCall(const std::string& call);
+    /// Found on first use, since a hidden badge never wakes.
+    com::ravik::ui::UIAnimator& CallAnimator();
 
     engine::Handle<com::ravik::ui::UIAnimator> animDoubleRedouble_;
 };

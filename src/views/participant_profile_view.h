@@ -45,5 +45,6 @@ public:
 private:
     void OnMessage(std::string_view name, const engine::MessageValue& value) override;
 
-    void UpdateColor(float alpha);
+    engine::Image& Dim() const;
+    void UpdateColor(float alpha) { Dim().color.a = alpha; }
 };

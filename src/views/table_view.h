@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/game_controller.h"
@@ -48,11 +49,14 @@ private:
     bool IsUserToPlay() const;
     engine::Vec2 WorldPoint(const engine::Touch& touch) const;
     engine::GameObject* HitTest(const engine::Touch& touch) const;
-    void Handle(const engine::Touch& touch);
+    void Follow(const engine::Touch& touch);
+    void Begin(const engine::Touch& touch);
+    void Slide(const engine::Touch& touch);
     void Press(engine::GameObject& object);
     void Release(engine::GameObject* object);
     void Lift(CardView& card);
     void DropSelected();
+    void MoveSelected(engine::Vec3 place);
     void Tell(const std::function<void(core::ITableViewListener&)>& report) const;
 
     std::vector<Listener> tableViewListeners_;

@@ -7,6 +7,7 @@ namespace com::ravik::cardgames::views {
 /// A turn clock: an image that empties as the time runs out.
 class TimerView : public engine::Component {
 public:
+    /// From `currentTime`.
     void StartTimer();
     void StopTimer();
     void PauseTimer() { StopRoutine(timerRoutine_); }

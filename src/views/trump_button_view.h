@@ -30,7 +30,7 @@ public:
     engine::Sprite spriteCover;
     /// By trump type; the last one stands for the negative types.
     std::vector<engine::Sprite> spriteTrumpTypes;
-    /// Found when it wakes.
+    /// Found when it wakes, so the object is active when its scene loads.
     engine::Handle<engine::Button> btnTrump;
     engine::Handle<engine::Image> imgFace;
     engine::Handle<engine::Image> imgBack;
