@@ -9,7 +9,9 @@
 namespace com::ravik::cardgames::flow {
 
 TableController::TableController(const Traits& traits)
-    : saveName(traits.saveName), traits_(traits) {}
+    : saveName(traits.saveName), traits_(traits) {
+    startOrder = screens::TableScreen::kStartOrder - 1;
+}
 
 // Joining and leaving the table
 
@@ -29,6 +31,15 @@ void TableController::FindAdManager() {
     if (!adManager) return traits_.logMissingAdManager("Unable to find adManager");
     adManager->ResetInterstitialAdCounter();
     adManager->SetInterstitialAdClosedAction(*this, AdvertClosedAction());
+}
+
+void TableController::ListenTo(screens::TableScreen& screen) {
+    screen.GetTableView().gameController = *this;
+    screen.AddGameViewListener(*this);
+    screen.GetTableView().AddTableViewListener(*this);
+    Bind(*screen.newGameButton, [this] { OnClickNewGame(); });
+    Bind(*screen.playAgainButton, [this] { OnClickNewGame(); });
+    Bind(*screen.resumeButton, [this] { ResumeGame(); });
 }
 
 void TableController::Bind(engine::Button& button, engine::Action action) {

@@ -10,13 +10,13 @@
 #include "engine/widgets/selectable.h"
 #include "flow/game_profile.h"
 #include "flow/saved_game.h"
-#include "views/table_view.h"
+#include "screens/table_screen.h"
 
 namespace com::ravik::cardgames::flow {
 
 /// What the flow controllers of all three games do alike: join the table, save when it is left,
 /// count games, and see each scored round to its completion. A controller has no loop of its own:
-/// it moves on through timed waits and its screen's reports, so it must start before that screen.
+/// it moves on through timed waits and its screen's reports, so it starts before that screen.
 class TableController : public engine::Component,
                         public core::IGameController,
                         public core::ITableViewListener,
@@ -80,15 +80,7 @@ protected:
     virtual void CompleteRound() = 0;
 
     /// Joins the screen and its table view, and binds New Game, Play Again and Resume.
-    template <class Screen>
-    void ListenTo(Screen& screen) {
-        screen.tableView->gameController = *this;
-        screen.AddGameViewListener(*this);
-        screen.tableView->AddTableViewListener(*this);
-        Bind(*screen.newGameButton, [this] { OnClickNewGame(); });
-        Bind(*screen.playAgainButton, [this] { OnClickNewGame(); });
-        Bind(*screen.resumeButton, [this] { ResumeGame(); });
-    }
+    void ListenTo(screens::TableScreen& screen);
     void Bind(engine::Button& button, engine::Action action);
     engine::RoutineId DelayAction(float delay, engine::Action action);
 
