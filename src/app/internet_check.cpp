@@ -29,7 +29,10 @@ void InternetCheck::Start() {
 engine::Routine InternetCheck::CheckInternetConnection(std::function<void(bool)> callback) {
     const auto request = GetRuntime().ports.web.Get(stringURL);
     std::optional<engine::WebResponse> response;
-    while (!(response = request->Poll())) co_await engine::kNextFrame;
+    while (!response) {
+        co_await engine::kNextFrame;
+        response = request->Poll();
+    }
 
     engine::Log(fmt::format("used byte{}", response->body.size()));
     callback(response->networkError.empty());

@@ -77,7 +77,11 @@ engine::Routine RemoteConfig::GetRequest(std::string uri) {
     isLoaded_ = false;
     const auto request = GetRuntime().ports.web.Get(uri);
     std::optional<engine::WebResponse> response;
-    while (!(response = request->Poll())) co_await engine::kNextFrame;
+    // Even the quickest answer waits a frame, so that whoever starts with this can subscribe.
+    while (!response) {
+        co_await engine::kNextFrame;
+        response = request->Poll();
+    }
 
     isLoading_ = false;
     if (response->networkError.empty()) {

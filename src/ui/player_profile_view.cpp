@@ -1,6 +1,7 @@
 #include "ui/player_profile_view.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <locale>
 
 #include "engine/base/utf8.h"
@@ -21,10 +22,11 @@ bool IsName(const std::string& text) {
     const auto result = std::use_facet<Decoder>(kUnicode).in(
         state, text.data(), text.data() + text.size(), read, characters.data(),
         characters.data() + characters.size(), end);
-    return result == Decoder::ok && std::all_of(characters.data(), end, [](wchar_t character) {
-               return character == L'_' || character == L'-' || std::isalnum(character, kUnicode) ||
-                      std::isspace(character, kUnicode);
-           });
+    if (result != Decoder::ok || !std::mbsinit(&state)) return false;
+    return std::all_of(characters.data(), end, [](wchar_t character) {
+        return character == L'_' || character == L'-' || std::isalnum(character, kUnicode) ||
+               std::isspace(character, kUnicode);
+    });
 }
 
 }  // namespace
