@@ -9,8 +9,9 @@ struct Utils {
     /// Such as "[ 1, 2, 3 ]".
     static std::string ToString(std::span<const int> numbers) {
         std::string text;
-        for (const int number : numbers)
+        for (const int number : numbers) {
             text += (text.empty() ? " " : ", ") + std::to_string(number);
+        }
         return "[" + text + " ]";
     }
 };

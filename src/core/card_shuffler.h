@@ -7,7 +7,7 @@
 
 namespace com::ravik::cardgames::util {
 
-/// A plain uniform shuffle. Each game has a shuffler of its own.
+/// A plain uniform shuffle, for any game's cards.
 class CardShuffler {
 public:
     template <class Card>

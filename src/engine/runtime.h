@@ -52,8 +52,7 @@ public:
     GameObject& SceneRoot() const { return *scene_; }
     GameObject& KeptRoot() const { return *kept_; }
 
-    /// A component on an active object that is not marked for destruction, kept ones first; or
-    /// null.
+    /// One on an active object that is not marked for destruction, kept ones first; or null.
     template <class T>
     T* FindObjectOfType() const {
         for (T* component : root_->GetComponentsInChildren<T>()) {

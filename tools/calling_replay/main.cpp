@@ -1,5 +1,4 @@
-// Replays a log of Vornel and Ostrane games, and reports where our rules and players differ from
-// it.
+// Replays a log of Vornel and Ostrane games, and reports where our rules and players differ.
 //
 //     calling_replay [FILE]      reads standard input when no file is named
 

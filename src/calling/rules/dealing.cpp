@@ -1,7 +1,8 @@
 #include "calling/rules/dealing.h"
 
 #include <algorithm>
-#include <utility>
+
+#include "core/card_shuffler.h"
 
 namespace com::ravik::cardgames::calling {
 namespace {
@@ -24,14 +25,7 @@ void DealAround(GameData& game) {
 }  // namespace
 
 void ShuffleByDrawing(CardList& cards, int passes, engine::Random& random) {
-    for (int pass = 0; pass < passes; ++pass) {
-        CardList left = std::exchange(cards, {});
-        while (!left.empty()) {
-            const auto drawn = left.begin() + random.Range(0, static_cast<int>(left.size()));
-            cards.push_back(std::move(*drawn));
-            left.erase(drawn);
-        }
-    }
+    util::CardShuffler::ShuffleCardsArray(random, cards, passes);
 }
 
 bool IsDistributionValid(const GameData& game, int minSuit) {

@@ -35,8 +35,7 @@ struct DrawText {
     Vec2 stretch{1};
     /// A point on the line's middle, which is half way up a capital letter.
     Vec2 anchor{0};
-    /// Where along the line `anchor` lies: 0 at its left end, 0.5 in its centre, 1 at its right
-    /// end.
+    /// Where along the line `anchor` lies: 0 at its left end, 0.5 in its centre, 1 at its right.
     float align = 0;
     Color color;
     Rect clip;

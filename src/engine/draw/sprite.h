@@ -6,8 +6,7 @@
 namespace engine {
 
 /// A packaged picture, named by its path under assets/ without the extension, such as
-/// "sprites/icons/menu". It is as cheap to copy and compare as a pointer. The default is no
-/// picture.
+/// "sprites/icons/menu". It is as cheap to copy and compare as a pointer. The default is none.
 class Sprite {
 public:
     Sprite() = default;

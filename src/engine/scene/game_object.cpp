@@ -31,7 +31,9 @@ bool GameObject::IsWithin(const GameObject& ancestor) const {
 }
 
 void GameObject::SetParent(GameObject& parent) {
-    if (!parent_ || !IsAlive() || !parent.IsAlive() || parent.IsWithin(*this)) {
+    // One moved out of a dying tree could never be destroyed, and one moved in would not be told.
+    const bool isSameFate = isDying_ == parent.isDying_;
+    if (!parent_ || !IsAlive() || !parent.IsAlive() || !isSameFate || parent.IsWithin(*this)) {
         throw std::logic_error(name + " cannot become a child of " + parent.name);
     }
     const Vec3 position = WorldPosition();

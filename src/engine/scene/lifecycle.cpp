@@ -158,7 +158,8 @@ void Lifecycle::DestroyNow(GameObject& object) {
 
 void Lifecycle::FreeDestroyed() {
     if (destroyed_.empty()) return;
-    destroyed_.clear();
+    // A destructor may destroy more.
+    std::exchange(destroyed_, {}).clear();
     std::erase(awake_, nullptr);
     std::erase(started_, nullptr);
 }

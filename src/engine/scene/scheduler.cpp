@@ -38,7 +38,12 @@ void Scheduler::Tick() {
 }
 
 void Scheduler::Sweep() {
-    std::erase_if(entries_, [](const auto& entry) { return entry->isOver; });
+    // What a routine holds may start or stop others as it goes, so the list is put in order first.
+    std::vector<std::unique_ptr<Entry>> ended;
+    for (auto& entry : entries_) {
+        if (entry->isOver) ended.push_back(std::move(entry));
+    }
+    std::erase(entries_, nullptr);
 }
 
 double Scheduler::SecondsUntilDue() const {

@@ -50,8 +50,9 @@ private:
     std::uint64_t LittleEndian(int size) {
         const std::string_view bytes = Take(size);
         std::uint64_t value = 0;
-        for (int i = size - 1; i >= 0; --i)
+        for (int i = size - 1; i >= 0; --i) {
             value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+        }
         return value;
     }
 
@@ -156,8 +157,9 @@ private:
         const std::size_t length = in_.Count();
         graph::Array array;
         if (record == Record::StringArray) array.element = {Kind::String};
-        if (record == Record::PrimitiveArray)
+        if (record == Record::PrimitiveArray) {
             array.element = {Kind::Primitive, Primitive{in_.Byte()}};
+        }
         while (array.values.size() < length) ReadElements(array);
         Require(array.values.size() == length, "a run of nulls overflows its array");
         graph_.nodes.emplace(id, std::move(array));

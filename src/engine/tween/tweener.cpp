@@ -28,8 +28,7 @@ int Tweener::Count(const Tracked& target, TweenState::Face face) const {
 }
 
 void Tweener::Tick() {
-    // Those that a completion starts wait for the next frame, so no chain of them can hang this
-    // one.
+    // Those that a completion starts wait for the next frame, so no chain of them can hang.
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Guarded([&] { Advance(i); });

@@ -24,6 +24,7 @@ void ScrollRect::SetVerticalPosition(float position) { MoveTo({target_.x, positi
 void ScrollRect::MoveTo(Vec2 position) {
     target_ = glm::clamp(position, 0.0F, 1.0F);
     if (glideTime <= 0) shown_ = target_;
+    if (shown_ != target_) GetRuntime().KeepAwake();
 }
 
 void ScrollRect::Update() {

@@ -19,8 +19,7 @@ public:
     Handle<GameObject> content;
     /// Off for a view that only code moves.
     bool isUserScrollable = true;
-    /// Above 0, the view glides to a position that code sets, covering most of the way in this
-    /// time.
+    /// Above 0, the view glides to a position that code sets, most of the way in this time.
     float glideTime = 0;
 
 private:

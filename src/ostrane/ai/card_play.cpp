@@ -108,8 +108,8 @@ int Computer::PlayCard(GameData& gameData, int participantSerial, int seat) {
 
 int Computer::GetPlayerCardWithPlaySerial(GameData& gameData, int playedSerial,
                                           const std::vector<int>& player) {
-    if (const int value = ComputeForSerial(gameData, playedSerial, player); value >= 0)
-        return value;
+    const int value = ComputeForSerial(gameData, playedSerial, player);
+    if (value != kNoCard) return value;
 
     Explain("Coud not find suitable card");
     const int lowest = Holding(player).Cards().at(0);

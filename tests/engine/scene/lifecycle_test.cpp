@@ -98,6 +98,18 @@ TEST_F(Scenes, WhatIsDestroyedTogetherIsWholeForEveryHookEvenOneThatDestroysMore
     EXPECT_THAT(rig.log.errors, IsEmpty());
 }
 
+TEST_F(Scenes, AHookCannotMoveAnObjectIntoOrOutOfWhatIsBeingDestroyed) {
+    Probe& dying = Add("dying");
+    const Handle<Probe> child = Add(dying.Object(), "child");
+    const Handle<Probe> bystander = Add("bystander");
+    dying.onDestroy = [&] { bystander->Object().SetParent(dying.Object()); };
+    child->onDestroy = [&] { child->Object().KeepAcrossLoads(); };
+    dying.Object().DestroyImmediate();
+    EXPECT_FALSE(child);
+    EXPECT_TRUE(bystander);
+    EXPECT_EQ(rig.log.errors.size(), 2U);
+}
+
 TEST_F(Scenes, AnExceptionInAHookIsLoggedAndTheOthersGoOn) {
     int updates = 0;
     Add("a").onUpdate = [] { throw std::runtime_error("broken"); };

@@ -66,6 +66,15 @@ TEST_F(Routines, DeactivationEndsThemForGood) {
     EXPECT_EQ(rig.log.errors.size(), 1U);
 }
 
+TEST_F(Routines, WhatOneHoldsMayStopOthersAsItIsFreed) {
+    const auto hideOwner = [&](void* /*held*/) { owner.Object().SetActive(false); };
+    const RoutineId holder = owner.Invoke(9, [held = std::shared_ptr<void>(nullptr, hideOwner)] {});
+    owner.StartRoutine(Repeat(count, 0));
+    owner.StopRoutine(holder);
+    rig.Step(3);
+    EXPECT_EQ(count, 2);
+}
+
 TEST_F(Routines, AnExceptionEndsOnlyItsOwnRoutine) {
     owner.Invoke(0, [] { throw std::runtime_error("broken"); });
     owner.StartRoutine(Repeat(count, 0));

@@ -200,6 +200,14 @@ TEST_F(Widgets, AScrollViewClipsAndMovesByDragAndWheelAndADragIsNoClick) {
     EXPECT_EQ(clicks.back(), "newest");
 }
 
+TEST_F(Widgets, AGlideAskedForLateInAFrameKeepsTheHostAwake) {
+    auto& view = Add<ScrollRect>(canvas, "view", {200, 300});
+    view.glideTime = 0.25F;
+    view.Invoke(0, [&] { view.SetVerticalPosition(0); });
+    rig.Step();
+    EXPECT_EQ(runtime.SecondsUntilDue(), 0);
+}
+
 TEST_F(Widgets, AnInputFieldTakesKeysOnlyAfterATapAndErasesWholeCharacters) {
     auto& field = Add<InputField>(canvas, "name", {400, 100});
     field.onSubmit.Add(field, [&] { clicks.push_back(field.GetText()); });
