@@ -9,15 +9,15 @@ namespace {
 
 using Game = GameDataOffline;
 
-int Declarer(const Game& game) {
-    return game.isSingleHandPlaying ? game.singleHandPlayingPlayer : game.biddedPlayerNo;
-}
-
 bool IsContractMade(const Game& game) {
     return game.getCurrentGainPoint(Declarer(game)) >= game.bidValue;
 }
 
 }  // namespace
+
+int Declarer(const Game& game) {
+    return game.isSingleHandPlaying ? game.singleHandPlayingPlayer : game.biddedPlayerNo;
+}
 
 bool IsRoundDecided(const Game& game) {
     const auto isEmpty = [](const Cards& hand) { return hand.empty(); };

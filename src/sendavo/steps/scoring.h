@@ -6,6 +6,8 @@
 
 namespace com::ravik::cardgames::sendavo::steps {
 
+/// The seat whose side the round scores for: the bidder, or the player of a single hand.
+int Declarer(const GameDataOffline& game);
 /// The tricks still to come cannot change the round's result, so that they may be skipped.
 bool IsRoundDecided(const GameDataOffline& game);
 /// Moves the declaring side's game score by the points taken so far, once a round.

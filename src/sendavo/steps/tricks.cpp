@@ -18,6 +18,7 @@ void ChooseComputerCard(Game& game, engine::Random& random) {
     const int seat = game.nextPlayer;
     Player& player = game.PlayerAt(seat);
     const Card& card = *game.playerCards[seat].at(player.Play(game, seat, random));
+    player.playedSerial = game.trickCompleteCount + 1;
     game.RecordCard(seat, card);
     player.UpdateAfterPlayingCard(game, card, seat);
 }
@@ -55,6 +56,7 @@ CardPtr PlayUserCard(Game& game, int cardIndex) {
     Player& player = game.PlayerAt(seat);
     game.SetPlayedRawValue(seat, card->rawValue);
     player.UpdatePlayData(game, *card, seat);
+    player.playedSerial = game.trickCompleteCount + 1;
     game.RecordCard(seat, *card);
     if (game.GetPlayedActiveValue(seat) > kRuffBonus) {
         game.trumpValue = std::max(game.trumpValue, card->rawValue);
