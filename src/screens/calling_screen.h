@@ -13,6 +13,8 @@ namespace com::ravik::cardgames::screens {
 /// The screen of a 13-card game: the deal card by card, the calls, and the score table.
 class CallingScreen : public TableScreen {
 public:
+    static constexpr int kNoRank = -1;
+
     void OnStartNewGame(const IGameData& game) override;
     void OnResumeGame(const IGameData& game) override;
     /// Dealt singly, the record is read at once: it may change or go while the cards fly.
@@ -22,7 +24,7 @@ public:
     void OnBiddingCompleted(const IGameData& game) override;
     void OnTrickRoundComplete(const IGameData& game) override;
 
-    // The score table. A rank is the user's place, from 0; below 0 the title is just "Score".
+    // The score table. A rank is the user's place, from 0; with none the title is "Score".
 
     void ShowScoreView(bool flag);
     /// These three add the round's row, and write the totals.
@@ -77,13 +79,8 @@ private:
     void OnPlayedCardMissing() override;
 
     engine::Routine DistributeCardsSingle(Hands hands, int dealerSlot);
-    void FlyToHand(CardView& card, int slot);
-    void PlaceInHand(CardView& card, int slot);
+    void DealCard(CardView& card, int slot, bool isAnimate);
     void LayOutHands(const Hands& hands);
-    void MoveCard(CardView& card, engine::Vec3 from, engine::Vec3 to, float time);
-    void RotateCard(CardView& card, engine::Vec3 from, engine::Vec3 to, float time);
-    void ScaleCard(CardView& card, engine::Vec3 from, engine::Vec3 to, float time);
-    void FadeOutCard(CardView& card, float time, float delay);
     void ShowTricksOverCall(const IGameData& game, int seat);
 
     PaneFade paneFade_;

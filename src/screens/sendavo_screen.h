@@ -49,8 +49,8 @@ public:
     void ShowGlassPane();
     void HideGlassPane() { imgGlassPane->Object().SetActive(false); }
 
-    void OnClickNavigationButton() override { OpenMenu("navPanelOpen"); }
-    void OnClickSettingsButton() override { OpenMenu("settingsOpen"); }
+    void OnClickNavigationButton() override { OpenMenu(kOpenMenuTrigger); }
+    void OnClickSettingsButton() override { OpenMenu(kOpenSettingsTrigger); }
     void OnClickCloseMenu() override { OnClickDim(); }
     void OnClickDim2() { OnClickDim(); }
 
@@ -116,6 +116,7 @@ private:
     void ShowScoreBoards(bool isShown);
     void HideDoubleLabels();
     void HideMarriageMarks();
+    void HideRoundOver();
 };
 
 }  // namespace com::ravik::cardgames::sendavo::views

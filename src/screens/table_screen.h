@@ -32,6 +32,11 @@ public:
     /// After the widgets that hide themselves (0) and after a controller, which lies in between.
     static constexpr int kStartOrder = 200;
 
+    // Triggers of the menu's animator.
+    static constexpr const char* kOpenMenuTrigger = "navPanelOpen";
+    static constexpr const char* kOpenSettingsTrigger = "settingsOpen";
+    static constexpr const char* kCloseMenuTrigger = "menuClose";
+
     TableScreen() { startOrder = kStartOrder; }
 
     /// Only a listener that is there when the screen starts hears `OnViewStarted`.
@@ -86,12 +91,13 @@ public:
 
     // The panels.
 
-    void ShowMenuView();
-    void HideMenuView();
-    void ShowSettingsView();
-    void HideSettingsView();
+    void ShowMenuView() { ShowPanel(*goMenuView, true); }
+    void HideMenuView() { ShowPanel(*goMenuView, false); }
+    void ShowSettingsView() { ShowPanel(*goSettingsView, true); }
+    void HideSettingsView() { ShowPanel(*goSettingsView, false); }
+    /// In place of the menu.
     void ShowTutorialView();
-    void HideTutorialView();
+    void HideTutorialView() { ShowPanel(*goTutorialView, false); }
     /// Closes a panel, or else opens the menu.
     void OnClickBackButton();
 
@@ -174,7 +180,8 @@ protected:
                         bool isAnimate);
     void MarkPlayableCards(const IGameData& game, int seat);
     void GrowBidText(const ui::TextLabelView& bubble) const;
-    engine::Vec3 DealerChipSpot(const IGameData& game);
+    /// The world position to which the chip should go.
+    engine::Vec3 AimDealerChip(const IGameData& game);
     void PlayWinEffect(const IGameData& game) const;
     /// Sets the trigger, and "isMenuOpen".
     void AnimateMenu(const std::string& trigger, bool isOpen);
@@ -186,12 +193,20 @@ protected:
 private:
     void Start() override;
     void Update() override;
-    void OnScreenResized() override;
+    void OnScreenResized() override { SnapDealerChip(); }
 
     void Tell(const std::function<void(core::IGameViewListener&)>& report);
-    void ShowOpponentBadges(const IGameData& game);
+    bool IsPanelOpen() const;
+    void ShowPanel(engine::GameObject& panel, bool isShown);
+    void HideStartButtons();
+    void ShowComputerBadges();
+    void HideTrickLabels();
+    void PlaceDealerChip(const IGameData& game);
+    void SnapDealerChip();
     void DrawHands(const IGameData& game, bool isAnimate);
     void PutOnTable(CardView& card, int slot, int playingOrder, bool isAnimate);
+    int CardsOnTable() const;
+    void Collect(PlayedSetView& set, HandView& winner, bool isAnimate);
     void OnCardsMovedToTrickWinnerHand(CardView& card, bool isFireEvent);
     engine::Routine CountUp(std::int64_t amount);
 
