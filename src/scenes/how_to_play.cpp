@@ -17,15 +17,17 @@ using engine::Text;
 using how_to_play::kIllustrationSize;
 using how_to_play::Page;
 
-constexpr Vec2 kPanelSize{1720, 940};
+constexpr Vec2 kPanelSize{1800, 980};
 constexpr Vec2 kPageSize{kPanelSize.x - 4, kIllustrationSize.y};
 constexpr float kMargin = 40;
 constexpr float kFooterMiddle = 84;
 
-/// Marks the page that the carousel shows, and turns back to the first when the panel reopens.
-class PageDots : public engine::Component {
+/// Marks the page that the carousel shows, offers Done in place of Next on the last, and turns back
+/// to the first when the panel reopens.
+class Footer : public engine::Component {
 public:
-    explicit PageDots(InfoViewController& carousel) : carousel_(carousel) {}
+    Footer(InfoViewController& carousel, GameObject& dots, GameObject& done)
+        : carousel_(carousel), dots_(dots), done_(done) {}
 
 private:
     void OnEnable() override {
@@ -33,13 +35,16 @@ private:
     }
 
     void LateUpdate() override {
-        for (int page = 0; page < Object().ChildCount(); ++page) {
-            Object().Child(page).GetComponent<engine::Image>()->color =
+        for (int page = 0; page < dots_->ChildCount(); ++page) {
+            dots_->Child(page).GetComponent<engine::Image>()->color =
                 page == carousel_->currentPosition ? theme::kGold : theme::kRaised;
         }
+        done_->SetActive(!carousel_->nextButton->Object().IsActiveSelf());
     }
 
     engine::Handle<InfoViewController> carousel_;
+    engine::Handle<GameObject> dots_;
+    engine::Handle<GameObject> done_;
 };
 
 void AddWords(GameObject& sheet, const Page& page) {
@@ -53,7 +58,6 @@ void AddWords(GameObject& sheet, const Page& page) {
              {.size = 48, .weight = engine::FontWeight::Bold, .align = Text::Align::Left});
     for (const std::string& paragraph : page.paragraphs) {
         Text& text = AddLabel(column, "Paragraph", line, paragraph, kProseStyle);
-        text.fontSize = 34;
         text.align = Text::Align::Left;
         text.fitsHeight = true;
     }
@@ -61,7 +65,7 @@ void AddWords(GameObject& sheet, const Page& page) {
 
 engine::ScrollRect& AddPages(GameObject& panel, const std::vector<Page>& pages) {
     auto& view =
-        panel.AddChild("Pages", Centered({0, 6}, kPageSize)).AddComponent<engine::ScrollRect>();
+        panel.AddChild("Pages", Centered({0, 4}, kPageSize)).AddComponent<engine::ScrollRect>();
     view.isUserScrollable = false;
     view.glideTime = 0.25F;
     view.content = view.Object().AddChild(
@@ -80,13 +84,13 @@ engine::ScrollRect& AddPages(GameObject& panel, const std::vector<Page>& pages) 
     return view;
 }
 
-void AddDots(GameObject& panel, InfoViewController& carousel) {
+GameObject& AddDots(GameObject& panel, int pageCount) {
     GameObject& dots = panel.AddChild("Dots", Placement::At(anchor::kBottom, {0, kFooterMiddle}));
-    for (int page = 0; page < carousel.elementCount; ++page) {
-        const auto x = static_cast<float>(22 * (2 * page + 1 - carousel.elementCount));
+    for (int page = 0; page < pageCount; ++page) {
+        const auto x = static_cast<float>(22 * (2 * page + 1 - pageCount));
         AddImage(dots, "Dot", Centered({x, 0}, {22, 22}), art::Disc(11));
     }
-    dots.AddComponent<PageDots>(carousel);
+    return dots;
 }
 
 /// `side` is -1 for the left corner and 1 for the right.
@@ -112,13 +116,15 @@ HowToPlay AddHowToPlay(GameObject& canvas, Game game) {
     carousel.scrollRect = AddPages(panel, pages);
     carousel.prevButton =
         AddFooterButton(panel, "Previous page", -1, "Back", ButtonStyle::Secondary);
+    engine::Button& done = AddFooterButton(panel, "Done reading", 1, "Done", ButtonStyle::Primary);
     carousel.nextButton = AddFooterButton(panel, "Next page", 1, "Next", ButtonStyle::Primary);
     carousel.closeButton = AddCloseButton(panel, "Close how to play");
-    AddDots(panel, carousel);
+    panel.AddComponent<Footer>(carousel, AddDots(panel, carousel.elementCount), done.Object());
 
     OnClick(*carousel.prevButton, carousel, &InfoViewController::Previous);
     OnClick(*carousel.nextButton, carousel, &InfoViewController::Next);
     OnClick(*carousel.closeButton, carousel, &InfoViewController::Close);
+    done.onClick.Add(carousel, [&carousel] { carousel.closeButton->onClick.Raise(); });
     return {panel, *carousel.closeButton};
 }
 

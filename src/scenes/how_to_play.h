@@ -15,7 +15,7 @@ struct HowToPlay {
 };
 
 /// The game's rules as a carousel, with the buttons "Next page", "Previous page" and
-/// "Close how to play".
+/// "Close how to play". The last page's "Done reading" clicks the latter.
 HowToPlay AddHowToPlay(GameObject& canvas, Game game);
 
 }  // namespace scenes

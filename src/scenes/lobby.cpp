@@ -23,11 +23,11 @@ using engine::Button;
 using engine::FontWeight;
 
 void AddMasthead(GameObject& canvas) {
-    AddLabel(canvas, "App name", Centered({0, 424}), "Card Table",
+    AddLabel(canvas, "App name", Centered({0, 416}), "Card Table",
              {.size = 104, .weight = FontWeight::Bold});
-    AddLabel(canvas, "Tagline", Centered({0, 338}),
+    AddLabel(canvas, "Tagline", Centered({0, 328}),
              "Three trick-taking games. Pick one and sit down.",
-             {.color = theme::kQuiet, .weight = FontWeight::Regular});
+             {.color = theme::kPaper.WithAlpha(0.85F), .weight = FontWeight::Regular});
 
     struct Ornament {
         art::Suit suit;
@@ -37,14 +37,14 @@ void AddMasthead(GameObject& canvas) {
                                  {art::Suit::Diamonds, -346},
                                  {art::Suit::Hearts, 346},
                                  {art::Suit::Spades, 410}}) {
-        AddImage(canvas, "Ornament", Centered({x, 420}, {48, 48}), art::SuitIcon(suit),
+        AddImage(canvas, "Ornament", Centered({x, 412}, {48, 48}), art::SuitIcon(suit),
                  theme::kGold);
     }
 }
 
 Button& AddGameTile(GameObject& canvas, float x, const std::string& game, const std::string& blurb,
                     const std::array<engine::Sprite, 3>& fan) {
-    GameObject& tile = canvas.AddChild(game, Centered({x, -22}, {528, 576}));
+    GameObject& tile = canvas.AddChild(game, Centered({x, -36}, {528, 576}));
     DressAsRaisedPanel(tile);
     AddImage(tile, "Light", Centered({0, 70}, {524, 432}), art::Glow(), theme::kFelt);
     float side = -1;
@@ -71,9 +71,12 @@ void AddGames(GameObject& canvas, LobbyController& lobby) {
     OnClick(*lobby.btnOstrane, lobby, &LobbyController::OnClickOstrane);
 }
 
-void AddToolbar(GameObject& canvas, LobbyController& lobby) {
+/// On a phone a banner covers all the room below the games, so the toolbar moves to a corner.
+void AddToolbar(GameObject& canvas, LobbyController& lobby, bool hasBanner) {
+    GameObject& toolbar = canvas.AddChild(
+        "Toolbar", hasBanner ? Placement::At(anchor::kTopRight, {-220, -80}) : Centered({0, -424}));
     const auto add = [&](const char* name, float x, Icon icon) -> Button& {
-        return AddIconButton(canvas, name, anchor::kCenter, {x, -396}, icon);
+        return AddIconButton(toolbar, name, anchor::kCenter, {x, 0}, icon);
     };
     OnClick(add("Settings", -140, Icon::Settings), lobby, &LobbyController::ShowSettingsView);
     OnClick(add("Share", 0, Icon::Share), lobby, &LobbyController::OnClickShare);
@@ -120,7 +123,7 @@ void BuildLobby(GameObject& root, const AppConfig& config) {
     GameObject& canvas = AddStage(root).canvas;
     AddMasthead(canvas);
     AddGames(canvas, lobby);
-    AddToolbar(canvas, lobby);
+    AddToolbar(canvas, lobby, config.adverts.enabled && config.adverts.banner);
     AddPopups(canvas, lobby);
 }
 

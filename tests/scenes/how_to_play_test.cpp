@@ -34,14 +34,15 @@ TEST_F(HowToPlay, OffersItsCloseButtonOnceTheLastPageHasEverBeenReached) {
     LoadPanel();
     Open();
     for (const float scroll : {0.25F, 0.5F, 0.75F, 1.0F}) {
-        EXPECT_FALSE(CanTap("Close how to play"));
+        EXPECT_FALSE(CanTap("Close how to play") || IsShown("Done reading"));
         Tap("Next page");
         EXPECT_EQ(Scroll(), scroll);
     }
     EXPECT_FALSE(CanTap("Next page"));
     Tap("Previous page");
     EXPECT_EQ(Scroll(), 0.75F);
-    Tap("Close how to play");
+    Tap("Next page");
+    Tap("Done reading");
     EXPECT_FALSE(panel->IsActiveSelf());
 
     Open();

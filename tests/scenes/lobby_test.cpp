@@ -194,6 +194,12 @@ TEST_F(LobbyWithAdverts, AReturnShowsAnAdvertUnlessOneWasShownInTheLastTwoMinute
     EXPECT_FALSE(GetRuntime().HasQuit());
 }
 
+TEST_F(LobbyWithAdverts, TheBannerCoversNoButtonEvenOnAPhone) {
+    outside.device.density = 3;
+    GetRuntime().Resize({2400, 1080});
+    for (const char* name : {"Sendavo", "Settings", "Share", "Rate"}) EXPECT_TRUE(CanTap(name));
+}
+
 TEST_F(LobbyWithAdverts, TheRateUsPopUpTakesTheAdvertsPlaceOnce) {
     ComeBackFromAFinishedGame();
     TapWhenReady("Not now", 1);

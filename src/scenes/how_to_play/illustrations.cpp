@@ -37,7 +37,7 @@ void AddCard(GameObject& parent, const ShownCard& card, Vec2 at, float scale,
 void AddRow(GameObject& parent, const CardRow& row, float y, float scale) {
     const Vec2 size = theme::kCardSize * scale;
     const auto gaps = static_cast<float>(row.cards.size() - 1);
-    const float step = std::min(size.x + 28, (kInnerWidth - size.x) / std::max(gaps, 1.0F));
+    const float step = std::min(size.x + 48, (kInnerWidth - size.x) / std::max(gaps, 1.0F));
     AddLabel(parent, "Heading", Centered({0, y + size.y / 2 + 38}), row.heading,
              {.size = theme::kSmallText});
     float x = -step * gaps / 2;
@@ -51,7 +51,7 @@ void AddScoreLine(GameObject& parent, const ScoreLine& line, Vec2 at, float heig
     GameObject& plate =
         AddPanel(parent, "Line", Centered(at, {kInnerWidth, height}), theme::kPlate, 20).Object();
     const Placement inside = Placement::Fill({28, 0});
-    AddLabel(plate, "Event", inside, line.event, {.size = 32, .align = Align::Left});
+    AddLabel(plate, "Event", inside, line.event, {.align = Align::Left});
     AddLabel(plate, "Result", inside, line.result,
              {.size = 42,
               .color = line.result.starts_with("−") ? theme::kLightRed : theme::kGold,
@@ -63,21 +63,17 @@ void AddScoreLine(GameObject& parent, const ScoreLine& line, Vec2 at, float heig
 
 Illustration Trick(std::array<ShownCard, 4> cards) {
     return [cards = std::move(cards)](GameObject& parent) {
-        constexpr Vec2 kSeats[] = {{0, -120}, {210, 10}, {0, 120}, {-210, 10}};
+        constexpr Vec2 kSeats[] = {{0, -132}, {226, 0}, {0, 132}, {-226, 0}};
         for (std::size_t seat = 0; seat < cards.size(); ++seat) {
-            AddCard(parent, cards[seat], kSeats[seat], 0.7F, seat == 2 ? 1 : -1);
+            AddCard(parent, cards[seat], kSeats[seat], 0.76F, seat == 2 ? 1 : -1);
         }
     };
 }
 
-Illustration Rows(std::vector<CardRow> rows) {
-    return [rows = std::move(rows)](GameObject& parent) {
-        if (rows.size() == 1) {
-            AddRow(parent, rows.front(), 0, 0.66F);
-        } else {
-            AddRow(parent, rows.front(), 136, 0.54F);
-            AddRow(parent, rows.back(), -156, 0.54F);
-        }
+Illustration Rows(CardRow upper, CardRow lower) {
+    return [upper = std::move(upper), lower = std::move(lower)](GameObject& parent) {
+        AddRow(parent, upper, 164, 0.56F);
+        AddRow(parent, lower, -168, 0.56F);
     };
 }
 
@@ -85,7 +81,7 @@ Illustration Scores(std::vector<ScoreLine> lines) {
     return [lines = std::move(lines)](GameObject& parent) {
         constexpr float kGap = 14;
         const auto count = static_cast<float>(lines.size());
-        const float step = std::min(120.0F, (kIllustrationSize.y - 64 + kGap) / count);
+        const float step = std::min(140.0F, (kIllustrationSize.y - 64 + kGap) / count);
         float y = step * (count - 1) / 2;
         for (const ScoreLine& line : lines) {
             AddScoreLine(parent, line, {0, y}, step - kGap);

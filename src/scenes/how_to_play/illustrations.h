@@ -9,7 +9,7 @@
 
 namespace scenes::how_to_play {
 
-inline constexpr Vec2 kIllustrationSize{720, 620};
+inline constexpr Vec2 kIllustrationSize{760, 672};
 
 /// Draws a picture around the centre of the object that it is given.
 using Illustration = std::function<void(GameObject&)>;
@@ -36,8 +36,7 @@ struct ScoreLine {
 
 /// Four cards as they lie on the table, from the user's round to the left seat's.
 Illustration Trick(std::array<ShownCard, 4> cards);
-/// One or two rows.
-Illustration Rows(std::vector<CardRow> rows);
+Illustration Rows(CardRow upper, CardRow lower);
 /// Up to six lines.
 Illustration Scores(std::vector<ScoreLine> lines);
 

@@ -16,9 +16,9 @@ Page Partners() {
              "follow the suit that was led if you can.",
              "The strongest card of that suit takes the trick, and its player leads the next."},
             Trick({{{"7H", kPlain, "You"},
-                    {"AH", kPlain, "Right leads"},
-                    {"JH", kMarked, "Your partner wins"},
-                    {"KH", kPlain, "Left"}}})};
+                    {"KH", kPlain, "Right leads"},
+                    {"AH", kMarked, "Your partner wins"},
+                    {"8H", kPlain, "Left"}}})};
 }
 
 Page CardPoints() {
@@ -26,27 +26,27 @@ Page CardPoints() {
             {"From the strongest down, each suit runs J, 9, A, 10, K, Q, 8, 7.",
              "What counts is not how many tricks your side takes, but the points in them.",
              "A jack is worth 3, a nine 2, an ace or a ten 1. That makes 28 in the pack."},
-            Rows({{"Strongest first",
-                   {{"JS", kPlain, "3 points"},
-                    {"9S", kPlain, "2 points"},
-                    {"AS", kPlain, "1 point"},
-                    {"10S", kPlain, "1 point"}}},
-                  {"",
-                   {{"KS", kPlain, "0"},
-                    {"QS", kPlain, "0"},
-                    {"8S", kPlain, "0"},
-                    {"7S", kPlain, "0"}}}})};
+            Rows({"Strongest first",
+                  {{"JS", kPlain, "3 points"},
+                   {"9S", kPlain, "2 points"},
+                   {"AS", kPlain, "1 point"},
+                   {"10S", kPlain, "1 point"}}},
+                 {"Weakest last",
+                  {{"KS", kPlain, "0"},
+                   {"QS", kPlain, "0"},
+                   {"8S", kPlain, "0"},
+                   {"7S", kPlain, "0"}}})};
 }
 
 Page Bidding() {
     return {"Bid on four cards",
             {"After the first four cards, bid the points that your side will take, from 16 to 28, "
-             "or pass. The earlier bidder need only match a raise.",
-             "The last one in secretly picks the trump suit, or leaves it to their 7th card, "
-             "which stays face down.",
-             "The other side may double the stakes, and the bidder's side may redouble."},
-            Rows({{"Strong in one suit: worth a bid", {{"JD"}, {"9D"}, {"KD"}, {"JC"}}},
-                  {"Weak and scattered: pass", {{"8S"}, {"QH"}, {"10C"}, {"7D"}}}})};
+             "or pass. Whoever bid first may match a raise and stay ahead.",
+             "The winner secretly picks the trump suit, or leaves it to their 7th card, "
+             "which stays face down until the trump is shown.",
+             "The other side may double the stakes, and the bidder’s side may redouble."},
+            Rows({"Strong in one suit: worth a bid", {{"JD"}, {"9D"}, {"KD"}, {"JC"}}},
+                 {"Weak and scattered: pass", {{"8S"}, {"QH"}, {"10C"}, {"7D"}}})};
 }
 
 Page HiddenTrump() {
@@ -55,17 +55,17 @@ Page HiddenTrump() {
              "trump if you have one.",
              "From then on trumps beat all other suits. Unless you hold nothing else, you may not "
              "trump lower than someone already has.",
-             "Holding the K and Q of trumps as it is shown moves the bid 4 in your side's favour, "
-             "though never below 16."},
-            Rows({{"No trump counts until it is shown",
-                   {{"back", kPlain, "A suit"}, {"7th", kPlain, "7th card"}}},
-                  {"Hearts are shown",
-                   {{"JC", kPlain, "Led"}, {"9C"}, {"7H", kMarked, "Wins"}, {"AC"}}}})};
+             "Holding its K and Q when the trump is shown moves the bid 4 in your side’s favour, "
+             "but never below 16."},
+            Rows({"No trump counts until it is shown",
+                  {{"back", kPlain, "A suit"}, {"7th", kPlain, "7th card"}}},
+                 {"Hearts are shown",
+                  {{"JC", kPlain, "Led"}, {"9C"}, {"7H", kMarked, "Wins"}, {"AC"}}})};
 }
 
 Page RaceToSix() {
     return {"First to six",
-            {"Only the bidder's side scores: up if it takes at least its bid, down if not.",
+            {"Only the bidder’s side scores: up if it takes at least its bid, down if not.",
              "With a superb hand you may play a single hand, unless the bid is redoubled: alone, "
              "with no trump, you lead and must win every trick.",
              "A side wins the game at +6, and loses it at −6."},
@@ -95,9 +95,9 @@ Page FollowingSuit() {
             {"If you hold a card of the suit that was led, you must play one.",
              "High or low is up to you: you never have to beat the cards of that suit.",
              "On your turn, the cards that you may not play are dimmed."},
-            Rows({{"Clubs are led", {{"9C"}}},
-                  {"You may play either club",
-                   {{"KH", kDimmed}, {"5C"}, {"QC"}, {"8D", kDimmed}, {"AS", kDimmed}}}})};
+            Rows({"Clubs are led", {{"9C"}}},
+                 {"You may play either club",
+                  {{"KH", kDimmed}, {"5C"}, {"QC"}, {"8D", kDimmed}, {"AS", kDimmed}}})};
 }
 
 Page BeatingTheTrick() {
@@ -106,9 +106,9 @@ Page BeatingTheTrick() {
              "highest so far if you can.",
              "Once someone has trumped the trick with a spade, any card of the led suit will do.",
              "On your turn, the cards that you may not play are dimmed."},
-            Rows({{"Clubs are led", {{"9C"}}},
-                  {"You must play the queen",
-                   {{"KH", kDimmed}, {"5C", kDimmed}, {"QC"}, {"8D", kDimmed}, {"AS", kDimmed}}}})};
+            Rows({"Clubs are led", {{"9C"}}},
+                 {"You must play the queen",
+                  {{"KH", kDimmed}, {"5C", kDimmed}, {"QC"}, {"8D", kDimmed}, {"AS", kDimmed}}})};
 }
 
 Page Spades() {
@@ -128,9 +128,9 @@ Page Calls(const std::string& closingWords) {
             {"Before a round is played, everyone calls how many tricks they will take, from 1 to "
              "13. Count your aces, kings and high spades, or ask for the hint.",
              "The label at each seat shows tricks taken and called, such as 2/4.", closingWords},
-            Rows({{"Four likely tricks: call 4",
-                   {{"AH", kMarked}, {"KH", kMarked}, {"AS", kMarked}, {"KS", kMarked}}},
-                  {"Small cards seldom win", {{"3H"}, {"2C"}, {"6C"}, {"8C"}, {"4D"}, {"7D"}}}})};
+            Rows({"Four likely tricks: call 4",
+                  {{"AH", kMarked}, {"KH", kMarked}, {"AS", kMarked}, {"KS", kMarked}}},
+                 {"Small cards seldom win", {{"3H"}, {"2C"}, {"6C"}, {"8C"}, {"4D"}, {"7D"}}})};
 }
 
 Page RaceToThirty() {
