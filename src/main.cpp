@@ -36,7 +36,7 @@ AppConfig ReadConfig(const platform::Options& options) {
 void Play(const platform::Options& options) {
     const engine::LogListener log{WriteLogLine};
     const AppConfig config = ReadConfig(options);
-    platform::Host host{options};
+    platform::Host host{platform::AssetsFolder(), options};
     engine::Runtime runtime{host.Ports(), host.ScreenSize()};
     scenes::Install(runtime, config);
     host.Run(runtime);

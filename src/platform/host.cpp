@@ -42,8 +42,8 @@ std::vector<SDL_Event> AwaitEvents(std::chrono::steady_clock::time_point deadlin
 
 }  // namespace
 
-Host::Host(const Options& options)
-    : screen_(AssetsFolder(), options.size, Window::Display::Real),
+Host::Host(const std::string& assetsFolder, const Options& options)
+    : screen_(assetsFolder, options.size, Window::Display::Real),
       random_(options.seed ? *options.seed : FreshSeed()),
       files_(options.dataDir ? *options.dataDir : UserDataFolder()) {}
 
@@ -100,7 +100,9 @@ void Host::Handle(const SDL_Event& event, engine::Runtime& runtime) {
     if (event.type != SDL_WINDOWEVENT || runtime.HasQuit()) return;
 
     const auto setMinimised = [&](bool isMinimised) {
-        if (std::exchange(isMinimised_, isMinimised) != isMinimised) runtime.SetPaused(isMinimised);
+        if (std::exchange(isMinimised_, isMinimised) == isMinimised) return;
+        audio_.SetPaused(isMinimised);
+        runtime.SetPaused(isMinimised);
     };
     switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.SetFocus(true); break;

@@ -25,7 +25,7 @@ namespace platform {
 class Host {
 public:
     /// Throws `std::runtime_error` when an asset or the display is missing.
-    explicit Host(const Options& options);
+    Host(const std::string& assetsFolder, const Options& options);
 
     engine::Ports Ports();
     engine::Vec2 ScreenSize() const { return screen_.window.PixelSize(); }

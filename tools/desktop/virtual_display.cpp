@@ -11,12 +11,14 @@ namespace desktop {
 
 VirtualDisplay::VirtualDisplay(platform::WindowSize size)
     : size_(size),
-      server_({"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-fbdir", frameBuffer_.Path(),
-               "-screen", "0", fmt::format("{}x{}x24", size.width, size.height)}) {
+      server_({"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-br", "-fbdir",
+               frameBuffer_.Path(), "-screen", "0",
+               fmt::format("{}x{}x24", size.width, size.height)}) {
     if (!Eventually([this] { return server_.Output().ends_with('\n'); })) {
         throw std::runtime_error("Xvfb did not start: " + server_.Errors());
     }
     name_ = fmt::format(":{}", std::stoi(server_.Output()));
+    Xdotool({"mousemove", "0", "0"});
 }
 
 std::vector<std::string> VirtualDisplay::Environment(const std::vector<std::string>& more) const {
@@ -38,7 +40,7 @@ platform::Image VirtualDisplay::Capture() const {
 
 void VirtualDisplay::Click(engine::Vec2 place) const {
     Xdotool({"mousemove", std::to_string(int(place.x)), std::to_string(int(place.y)), "click",
-             "--delay", "0", "1"});
+             "--delay", "0", "1", "mousemove", "0", "0"});
 }
 
 std::string VirtualDisplay::Xdotool(std::vector<std::string> arguments) const {

@@ -20,6 +20,7 @@ public:
     std::vector<std::string> Environment(const std::vector<std::string>& more = {}) const;
 
     platform::Image Capture() const;
+    /// The mouse then goes back to its corner, where it lights nothing up.
     void Click(engine::Vec2 place) const;
     /// Runs xdotool, and gives what it prints.
     std::string Xdotool(std::vector<std::string> arguments) const;

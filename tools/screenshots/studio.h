@@ -5,8 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "driver/app.h"
-#include "platform/screen.h"
+#include "program/painted_app.h"
 
 namespace screenshots {
 
@@ -31,7 +30,7 @@ private:
 
     platform::Screen& screen_;
     std::string pathPrefix_;
-    std::optional<driver::App> app_;
+    std::optional<program::PaintedApp> app_;
 };
 
 }  // namespace screenshots

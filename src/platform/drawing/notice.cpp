@@ -9,9 +9,9 @@ using engine::Vec2;
 
 constexpr float kSeconds = 2.5F;
 constexpr float kFadeSeconds = 0.15F;
-constexpr float kRadius = 48;
-constexpr float kTextSize = 36;
-constexpr float kAboveBottom = 220;
+constexpr float kRadius = 36;
+constexpr float kTextSize = 32;
+constexpr float kAboveBottom = 48;
 constexpr auto kWeight = engine::FontWeight::SemiBold;
 constexpr auto kInk = engine::Color::FromHex(0x1b2230);
 

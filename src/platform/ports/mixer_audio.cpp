@@ -77,6 +77,8 @@ public:
         if (channel >= 0 && Mix_GetChunk(channel) == &chunk) Mix_HaltChannel(channel);
     }
 
+    void SetPaused(bool isPaused) const { (isPaused ? Mix_Pause : Mix_Resume)(-1); }
+
 private:
     PLATFORM_IMPORT(Mix_OpenAudioDevice);
     PLATFORM_IMPORT(Mix_CloseAudio);
@@ -84,6 +86,8 @@ private:
     PLATFORM_IMPORT(Mix_PlayChannelTimed);
     PLATFORM_IMPORT(Mix_GetChunk);
     PLATFORM_IMPORT(Mix_HaltChannel);
+    PLATFORM_IMPORT(Mix_Pause);
+    PLATFORM_IMPORT(Mix_Resume);
 };
 
 /// Holds its samples only from the first play to `Stop`, as a theme is large.
@@ -163,9 +167,15 @@ void MixerAudio::Open() {
         device_ = std::make_unique<Device>();
     } catch (const std::runtime_error& error) {
         engine::Log(fmt::format("Running without sound: {}", error.what()));
+        // Or a thread would go on looking for devices.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     for (Voice* voice : voices_) voice->PlayIfWaiting();
+}
+
+void MixerAudio::SetPaused(bool isPaused) {
+    if (device_) device_->SetPaused(isPaused);
 }
 
 }  // namespace platform

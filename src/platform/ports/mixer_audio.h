@@ -18,6 +18,8 @@ public:
 
     /// Opens the sound device, which is slow, and starts the voices that were told to play.
     void Open();
+    /// Holds whatever is sounding, or lets it go on.
+    void SetPaused(bool isPaused);
 
 private:
     class Device;

@@ -1,0 +1,29 @@
+#include "program/painted_app.h"
+
+namespace program {
+namespace {
+
+AppConfig PackagedConfig(engine::Resources& resources, std::string_view overrides) {
+    AppConfig config;
+    config.Override(resources.LoadText("config").value());
+    config.Override(overrides);
+    return config;
+}
+
+}  // namespace
+
+PaintedApp::PaintedApp(platform::Screen& screen, std::uint64_t seed, std::string_view overrides)
+    : App({.seed = seed,
+           .screenSize = screen.window.PixelSize(),
+           .fonts = &screen.fonts,
+           .resources = &screen.resources},
+          PackagedConfig(screen.resources, overrides)),
+      screen_(screen) {}
+
+platform::Image PaintedApp::Capture() const {
+    engine::DrawList list;
+    GetRuntime().Draw(list);
+    return screen_.Capture(list);
+}
+
+}  // namespace program

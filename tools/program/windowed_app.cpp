@@ -1,0 +1,111 @@
+#include "program/windowed_app.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/ports/disk_files.h"
+
+namespace program {
+namespace {
+
+using platform::Image;
+
+/// Longer than any wait of a computer player.
+constexpr float kRestSeconds = 3;
+
+/// Leaves a picture behind for whoever looks into a failure.
+std::string Keep(const Image& image, const std::string& name) {
+    const auto path =
+        std::filesystem::temp_directory_path() / fmt::format("cardtable-{}-{}.png", getpid(), name);
+    std::ofstream{path, std::ios::binary} << image.ToPng();
+    return path;
+}
+
+}  // namespace
+
+std::string ProgramPath() { return CARDTABLE_PROGRAM; }
+
+std::string AssetsPath() { return CARDTABLE_ASSETS; }
+
+WindowedApp::WindowedApp(platform::WindowSize size)
+    : display(size), size_(size), screen_(AssetsPath(), size, platform::Window::Display::None) {}
+
+void WindowedApp::Start() {
+    process_.reset();
+    // The last run's window must not be taken for the new one.
+    desktop::Eventually([this] { return display.Capture().At(0, 0).g == 0; });
+    twin_.emplace(screen_, seed);
+    twin_->outside.files.contents = SavedFiles();
+    twin_->Restart();
+
+    std::vector<std::string> line = command;
+    line.insert(line.end(), {"--data-dir", dataFolder, "--seed", std::to_string(seed), "--size",
+                             fmt::format("{}x{}", size_.width, size_.height)});
+    process_.emplace(line, display.Environment(environment));
+    Settle();
+}
+
+int WindowedApp::Stop(int signal) {
+    Process().Signal(signal);
+    return Process().Wait();
+}
+
+Image WindowedApp::Settle() {
+    RestTwin();
+    const Image expected = Twin().Capture();
+    Image shown;
+    if (desktop::Eventually([&] { return LookAlike(shown = display.Capture(), expected); }))
+        return shown;
+    throw std::runtime_error(fmt::format("the window shows {}, not {}\n{}", Keep(shown, "shown"),
+                                         Keep(expected, "expected"), Process().Errors()));
+}
+
+void WindowedApp::RestTwin() {
+    engine::DrawList last;
+    engine::DrawList next;
+    float stillSeconds = 0;
+    const bool isAtRest = Twin().WaitUntil([&] {
+        std::swap(last, next);
+        Twin().GetRuntime().Draw(next);
+        stillSeconds = next == last ? stillSeconds + PaintedApp::kFrame : 0;
+        return stillSeconds > kRestSeconds;
+    });
+    if (!isAtRest) throw std::runtime_error("the picture never comes to rest");
+}
+
+void WindowedApp::Tap(std::string_view control) {
+    Twin().WaitForControl(control);
+    RestTwin();
+    TapAt(Twin().TapPoint(control).value());
+}
+
+void WindowedApp::TapAt(engine::Vec2 point) {
+    Settle();
+    display.Click(point);
+    Twin().TapAt(point);
+}
+
+std::map<std::string, std::string> WindowedApp::SavedFiles() const {
+    std::map<std::string, std::string> files;
+    std::error_code noFolder;
+    for (const auto& file : std::filesystem::directory_iterator{dataFolder, noFolder}) {
+        files[file.path().filename()] = platform::ReadFile(file.path());
+    }
+    return files;
+}
+
+bool LookAlike(const Image& one, const Image& other) {
+    constexpr int kTolerance = 8;
+    const auto isNear = [](platform::Pixel a, platform::Pixel b) {
+        return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance &&
+               std::abs(a.b - b.b) <= kTolerance;
+    };
+    return std::equal(one.pixels.begin(), one.pixels.end(), other.pixels.begin(),
+                      other.pixels.end(), isNear);
+}
+
+}  // namespace program
