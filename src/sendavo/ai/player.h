@@ -60,12 +60,21 @@ public:
     // Card play.
     /// The index in the seat's hand of the card to play. Choosing it may show the trump.
     int Play(AbstractGameData& gameValue, int seat, engine::Random& random);
+    /// Fills the picture that the strategies read.
+    void getAllData(const AbstractGameData& gameValue, int seat, const Cards& cards);
+    /// The selected card if the rules allow it, or else the first that they do.
+    static int checkPlayedCardValidity(AbstractGameData& gameValue, int seat,
+                                       bool isPlayerTrumpShowed, int selectedIndex);
+
+    // What the table learns of this seat.
     /// Learns from the user's card, which has left the hand and is not recorded yet.
     void UpdatePlayData(AbstractGameData& gameValue, const Card& card, int seat);
+    void UpdatePlayData(AbstractGameData& gameValue, int rawValue, int seat);
     /// Learns from any seat's card, which is recorded and not on the table yet.
     void UpdateAfterPlayingCard(AbstractGameData& gameValue, const Card& card, int seat);
-    void ResetSideOff(int suit);
-
+    void SetSideOff(int suit) { SetMayHold(suit, false); }
+    void ResetSideOff(int suit) { SetMayHold(suit, true); }
+    static void SetSideOffToPlayer(const AbstractGameData& gameValue, int suit, int playerIndex);
     /// False once the table knows that the seat is void. True for anything that is no suit.
     bool MayHold(int suit) const;
     void SetMayHold(int suit, bool mayHold);
@@ -78,6 +87,7 @@ public:
 
     // Not used by the game yet. Scores live in the game's record, so those here throw.
     int GetDisplayImage() const { return displayImage; }
+    static bool isCardTrumpTypePossible(int /*suit*/) { return true; }
     bool IsPending() const { return status == STATUS_PENDING; }
     bool IsBot() const { return status == STATUS_BOT; }
     void AddChips(std::int64_t value) { chips += value; }
@@ -151,6 +161,12 @@ private:
     bool WouldOutbidOpponent(int value, bool hasPartnerPassed) const;
     /// How many steps over its partner a bid of `value` takes the seat; 0 when it would pass.
     int StepsOverPartner(int value, bool isHolding, bool isUsersPartner) const;
+
+    void ReadTheTrick(const AbstractGameData& game, int seat);
+    static int leadTrumpPointInHand(const AbstractGameData& gameValue, int seat);
+    void updateTrumpValue(AbstractGameData& gameValue) const;
+    void LearnFromFollowing(const AbstractGameData& game, int rawValue, bool hasAskedForTrump);
+    void GuessTrumpFromBiddersCard(AbstractGameData& game, int rawValue, bool isLeading);
 };
 
 }  // namespace com::ravik::cardgames::sendavo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "sendavo/ai/play/terms/seat_picture.h"
+
+namespace com::ravik::cardgames::sendavo::play {
+
+// One chain of strategies for each place in the trick. The first strategy that names a card
+// decides, and every chain ends in one that always does. The card need not be a legal one.
+
+Choice playFirstTime(const SeatPicture& me);
+Choice playSecondTime(const SeatPicture& me);
+Choice playThirdTime(const SeatPicture& me);
+Choice playForthTime(const SeatPicture& me);
+
+}  // namespace com::ravik::cardgames::sendavo::play
