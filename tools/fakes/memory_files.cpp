@@ -20,6 +20,7 @@ void MemoryFiles::Rename(const std::string& from, const std::string& to) {
     FailIfAsked(from);
     contents[to] = Read(from);
     contents.erase(from);
+    if (afterRename) afterRename(to);
 }
 
 void MemoryFiles::Remove(const std::string& name) {

@@ -20,6 +20,8 @@ public:
     std::map<std::string, std::string> contents;
     /// Asked before every write, rename and removal. A write that fails leaves half of its bytes.
     std::function<bool(const std::string& name)> shouldFail;
+    /// Told of each file that has taken its place.
+    std::function<void(const std::string& name)> afterRename;
 
 private:
     void FailIfAsked(const std::string& name) const;
