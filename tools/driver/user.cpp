@@ -5,8 +5,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "sendavo/steps/tricks.h"
-
 namespace driver {
 namespace {
 
@@ -15,6 +13,11 @@ constexpr std::array kTrumpButtons = {"Trump diamonds", "Trump clubs", "Trump he
                                       "Trump spades", "Trump 7th"};
 /// Keeps the user's draws unlike those of an app with the same seed.
 constexpr std::uint64_t kSeedTwist = 0x75736572;
+
+bool MayAskForTrump(const cardgames::sendavo::GameDataOffline& game) {
+    return !game.isTrumpShowed && game.trickCompleteCount > 0 &&
+           !game.CanFollowSuit(game.GetParticipantCardsInSeat(game.userSeatNo));
+}
 
 }  // namespace
 
@@ -110,8 +113,7 @@ void User::PlayTurn() {
             answers.skipped = true;
             return app_.TapWhenReady("Skip", 5);
         }
-        if (cardgames::sendavo::steps::MayUserAskForTrump(*sendavo) &&
-            Chance(habits.asksForTrump)) {
+        if (MayAskForTrump(*sendavo) && Chance(habits.asksForTrump)) {
             return app_.TapWhenReady("Trump", 10);
         }
     }
