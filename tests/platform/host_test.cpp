@@ -21,7 +21,8 @@ struct Witness : engine::Component {
 
     void Update() override {
         EXPECT_TRUE(!isPaused || DeltaTime() == 0) << "time passes out of sight";
-        if (script.empty()) return;
+        // A late frame is stepped twice, and must not hand over two events at once.
+        if (script.empty() || SDL_HasEvents(SDL_QUIT, SDL_FINGERUP)) return;
         SDL_PushEvent(&script.front());
         script.pop_front();
     }
