@@ -86,7 +86,7 @@ Choice playTopPointIfPartnerWillGainer(const SeatPicture& me) {
 
 Choice playSingle9(const SeatPicture& me) {
     return me.Suits().First([](const Suit& suit) {
-        return suit.Mine() == 1 && !suit.Seen(Jack) ? TheNine(suit) : kNoCard;
+        return suit.Mine() == 1 && !suit.Seen(Jack) ? suit.Pick(Nine) : kNoCard;
     });
 }
 
@@ -128,8 +128,7 @@ int findUseLessSmallPointOfType(const SeatPicture& me, const Suit& suit) {
 Choice checkMinCardValidity(const SeatPicture& me, Choice selected) {
     const Suit& suit = me.SuitOf(selected);
     if (suit.Mine() != 2 || !me.PartnerTakesTheTrick() || suit.Lacks(Nine)) return selected;
-    if (suit.Holds(Jack)) return TheJack(suit).Or(selected);
-    return suit.Unseen(Jack) ? TheNine(suit).Or(selected) : selected;
+    return suit.Seen(Jack) ? selected : getMaxCardOfType(suit);
 }
 
 bool shouldBidderGivePointToPartner() { return false; }

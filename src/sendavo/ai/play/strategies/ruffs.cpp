@@ -44,7 +44,7 @@ bool MasterTrumpWillFindABetterTrick(const SeatPicture& me) {
     if (me.BothOpponentsMayHoldTrump() || me.Partner().MayHoldTrump()) return false;
     if (me.Trumps().CountUnseen() < std::max(2, tricksToOutlast)) return false;
     return me.Opponent2().IsVoidIn(suit) ||
-           suit.CountSeen() <= (me.Partner().IsVoidIn(suit) ? 6 : 5) || me.IsRuffed();
+           suit.CountSeen() <= (me.Partner().IsVoidIn(suit) ? 6 : 5) || me.RuffsOnTable() > 0;
 }
 
 bool PartnerMayYetTakeTheTrick(const SeatPicture& me) {
