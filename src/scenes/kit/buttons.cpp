@@ -42,6 +42,11 @@ Button& AddTextButton(GameObject& parent, std::string name, const Placement& pla
     return MakeButton(face);
 }
 
+void Restyle(Button& button, ButtonStyle style) {
+    button.Object().GetComponent<engine::Image>()->color = FaceColor(style);
+    button.Object().Find("Label")->GetComponent<engine::Text>()->color = InkColor(style);
+}
+
 Button& AddMenuButton(GameObject& parent, std::string name, const Placement& placement,
                       art::Icon icon, std::string text) {
     Button& button = AddTextButton(parent, std::move(name), placement, std::move(text));

@@ -24,6 +24,9 @@ engine::Button& MakeButton(GameObject& object);
 engine::Button& AddTextButton(GameObject& parent, std::string name, const Placement& placement,
                               std::string text, ButtonStyle style = ButtonStyle::Secondary);
 
+/// For a text button.
+void Restyle(engine::Button& button, ButtonStyle style);
+
 /// A text button with an icon at its left end, for a menu.
 engine::Button& AddMenuButton(GameObject& parent, std::string name, const Placement& placement,
                               art::Icon icon, std::string text);

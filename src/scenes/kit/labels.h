@@ -5,6 +5,7 @@
 #include "engine/widgets/text.h"
 #include "scenes/kit/layout.h"
 #include "scenes/theme.h"
+#include "ui/text_label_view.h"
 
 namespace scenes {
 
@@ -26,5 +27,10 @@ inline constexpr TextStyle kCaptionStyle{.size = theme::kSmallText, .color = the
 
 engine::Text& AddLabel(GameObject& parent, std::string name, const Placement& placement,
                        std::string text, const TextStyle& style = {});
+
+/// A text on a rounded plate. It starts hidden.
+com::ravik::ui::TextLabelView& AddTextPlate(GameObject& parent, std::string name,
+                                            const Placement& placement, Color plate, float radius,
+                                            const TextStyle& style);
 
 }  // namespace scenes

@@ -1,0 +1,84 @@
+#include <utility>
+
+#include "ostrane/flow/game_controller.h"
+#include "scenes/kit/buttons.h"
+#include "scenes/kit/labels.h"
+#include "scenes/kit/popups.h"
+#include "scenes/kit/shapes.h"
+#include "scenes/table/calling/pieces.h"
+#include "scenes/tables.h"
+#include "screens/ostrane_screen.h"
+#include "screens/vornel_screen.h"
+#include "views/adjust_view_with_resolution.h"
+#include "vornel/flow/game_controller.h"
+
+namespace scenes {
+namespace {
+
+namespace cardgames = com::ravik::cardgames;
+using cardgames::calling::CallingController;
+using cardgames::screens::CallingScreen;
+
+/// How large a dealt card has become when it reaches a computer seat.
+constexpr float kArrivalScale = 0.5F;
+constexpr int kOstraneRounds = 5;
+
+Toast& AddGameOverToast(GameObject& canvas) {
+    GameObject& plate = AddPanel(canvas, "Game over",
+                                 Placement::At(anchor::kBottom, {0, 0}, {380, 84}), theme::kRed, 42)
+                            .Object();
+    auto& toast = plate.AddComponent<Toast>();
+    toast.message = AddLabel(plate, "Message", Placement::Fill(), {},
+                             {.size = 46, .weight = engine::FontWeight::Bold});
+    toast.from = toast.fromBottom = {0, -60};
+    toast.to = toast.bottomPosition = {0, 60};
+    return toast;
+}
+
+void AddScores(const Table& table, CallingScreen& screen, CallingController& controller) {
+    screen.scoreButton = AddIconButton(table.canvas, "Score", anchor::kTopRight,
+                                       {-kCornerInset - 116, -kCornerInset}, art::Icon::Score);
+    screen.scoreButton->Object().SetActive(false);
+
+    screen.glassPaneImage = AddDimLayer(table.canvas, "Glass");
+    screen.glassPane = screen.glassPaneImage->Object();
+    OnClick(MakeDimTappable(*screen.glassPaneImage), controller,
+            &CallingController::OnClickGlassPane);
+
+    // The score table keeps clear of the toast.
+    screen.scoreView = AddScoreTable(AddRoomAbove(table.userSeat, "Score room", -30, 0));
+    screen.toastGameOver = AddGameOverToast(table.canvas);
+    table.bannerFit.gameOverToast = screen.toastGameOver;
+}
+
+template <class Controller, class Screen>
+Screen& BuildCallingTable(GameObject& root, TableLook look) {
+    auto& controller = root.AddChild("Game controller").AddComponent<Controller>();
+    auto& screen = root.AddChild("Screen").AddComponent<Screen>();
+    controller.uiController = screen;
+
+    look.cards = art::FullPackCards();
+    look.hiddenHandScale = kArrivalScale / screen.distScaleFactor;
+    const Table table = AddTable(root, screen, look);
+    screen.bidView = AddCallPopup(table);
+    AddScores(table, screen, controller);
+    AddTableMenu(table, look.game);
+    return screen;
+}
+
+}  // namespace
+
+void BuildVornel(GameObject& root) {
+    using namespace cardgames::vornel;
+    BuildCallingTable<controller::GameController, cardgames::vornel::views::GameViewController>(
+        root, {Game::Vornel, "Vornel", "Spades are trump. The first to 30 points wins."});
+}
+
+void BuildOstrane(GameObject& root) {
+    using namespace cardgames::ostrane::controller;
+    BuildCallingTable<GameController, GameViewController>(
+        root, {Game::Ostrane, "Ostrane", "Spades are trump. The best total of five rounds wins."})
+        .scoreView->SetGameLength(kOstraneRounds);
+}
+
+}  // namespace scenes

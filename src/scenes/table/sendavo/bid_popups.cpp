@@ -1,0 +1,88 @@
+#include <string>
+
+#include "scenes/kit/buttons.h"
+#include "scenes/kit/labels.h"
+#include "scenes/kit/popups.h"
+#include "scenes/kit/shapes.h"
+#include "scenes/table/sendavo/pieces.h"
+
+namespace scenes {
+namespace {
+
+using com::ravik::cardgames::sendavo::views::BidView;
+using com::ravik::cardgames::views::TrumpSelectView;
+using engine::Button;
+
+constexpr int kLowestBid = 16;
+constexpr int kHighestBid = 28;
+constexpr float kSliderRow = -22;
+constexpr float kButtonRow = -146;
+constexpr TextStyle kPromptStyle{.size = theme::kButtonText, .color = theme::kQuiet};
+
+engine::Slider& AddSlider(GameObject& frame) {
+    GameObject& object =
+        frame.AddChild("Bid slider", Centered({0, kSliderRow}, {420, theme::kTapSize}));
+    const Placement bar{
+        .anchorMin = anchor::kLeft, .anchorMax = anchor::kRight, .sizeDelta = {14, 14}};
+    auto& slider = object.AddComponent<engine::Slider>();
+    slider.wholeNumbers = true;
+    AddPanel(object, "Track", bar, theme::kRaised, 7);
+    slider.fill = AddPanel(object, "Fill", bar, theme::kGold, 7).Object();
+    slider.handle =
+        AddImage(object, "Handle", Centered({0, 0}, {56, 56}), art::Disc(28), theme::kGold)
+            .Object();
+    return slider;
+}
+
+BidView& AddBidPopup(GameObject& middle) {
+    GameObject& frame = AddPopupFrame(middle, "Bid pop-up", Centered({0, 0}, {800, 456}));
+    auto& view = frame.AddComponent<BidView>();
+    view.animator = AddPopupAnimator(frame);
+    view.minValue = kLowestBid;
+    view.maxValue = kHighestBid;
+    AddLabel(frame, "Title", Centered({0, 178}), "Your bid", kPromptStyle);
+    view.txtValue = AddLabel(frame, "Value", Centered({0, 84}), {},
+                             {.size = 120, .weight = engine::FontWeight::Bold});
+    view.slider = AddSlider(frame);
+    view.btnDec = AddIconButton(frame, "Bid less", anchor::kCenter, {-306, kSliderRow},
+                                art::Icon::Minus, ButtonStyle::Secondary);
+    view.btnInc = AddIconButton(frame, "Bid more", anchor::kCenter, {306, kSliderRow},
+                                art::Icon::Plus, ButtonStyle::Secondary);
+    view.btnPass =
+        AddTextButton(frame, "Pass", Centered({-160, kButtonRow}, theme::kButtonSize), "Pass");
+    view.btnBid = AddTextButton(frame, "Bid", Centered({160, kButtonRow}, theme::kButtonSize),
+                                "Bid", ButtonStyle::Primary);
+    return view;
+}
+
+TrumpSelectView& AddTrumpSelector(GameObject& middle) {
+    GameObject& frame = AddPopupFrame(middle, "Trump selector", Centered({0, 0}, {960, 420}));
+    auto& view = frame.AddComponent<TrumpSelectView>();
+    view.animator = AddPopupAnimator(frame);
+    AddLabel(frame, "Title", Centered({0, 152}), "Choose the trump", kTitleStyle);
+    AddLabel(frame, "Note", Centered({0, -166}), "It stays hidden until a player asks for it.",
+             kCaptionStyle);
+
+    const auto add = [&](int type, const char* name) -> Button& {
+        const Vec2 offset{176 * (type - 2), -12};
+        GameObject& card = AddCardPicture(frame, art::TrumpFaces().at(type), offset, 0.7F).Object();
+        card.name = name;
+        return MakeButton(card);
+    };
+    view.trumpDiamondsButton = add(0, "Trump diamonds");
+    view.trumpClubsButton = add(1, "Trump clubs");
+    view.trumpHeartsButton = add(2, "Trump hearts");
+    view.trumpSpadesButton = add(3, "Trump spades");
+    view.trump7thButton = add(4, "Trump 7th");
+    frame.SetActive(false);
+    return view;
+}
+
+}  // namespace
+
+void AddBidPopups(const Table& table, SendavoScreen& screen) {
+    screen.bidView = AddBidPopup(table.middle);
+    screen.trumpSelectView = AddTrumpSelector(table.middle);
+}
+
+}  // namespace scenes

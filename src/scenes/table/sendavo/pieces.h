@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scenes/table/table.h"
+#include "screens/sendavo_screen.h"
+
+// What the Sendavo table adds.
+namespace scenes {
+
+using SendavoScreen = com::ravik::cardgames::sendavo::views::GameViewController;
+
+/// The bid pop-up and the trump selector.
+void AddBidPopups(const Table& table, SendavoScreen& screen);
+/// The offers and the notices, the round's result on its glass pane, and the game's.
+void AddDialogs(const Table& table, SendavoScreen& screen);
+/// The two sides' scores, and the points of the round.
+void AddBoards(const Table& table, SendavoScreen& screen);
+TrumpButtonView& AddTrumpButton(GameObject& parent, Vec2 offset);
+
+}  // namespace scenes
