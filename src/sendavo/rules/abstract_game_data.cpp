@@ -19,8 +19,6 @@ constexpr Row kActiveValues{{&Game::downPlayedActiveValue, &Game::rightPlayedAct
 constexpr Row kLeadCounts{{&Game::diamondPlayTypeTime, &Game::clubPlayTypeTime,
                            &Game::heartPlayTypeTime, &Game::spadePlayTypeTime}};
 
-constexpr int kWinningScore = 6;
-
 }  // namespace
 
 void AbstractGameData::Init(engine::Files& /*files*/) { playerCards.assign(seatCount, {}); }

@@ -26,6 +26,8 @@ inline constexpr int kPairWorth = 4;
 /// One more than the points in the pack: what the two sides' targets add up to.
 inline constexpr int kBeyondAllPoints = 29;
 
+/// The game score at which a side has won, and at whose negative it has lost.
+inline constexpr int kWinningScore = 6;
 inline constexpr int kDoubledFactor = 2;
 inline constexpr int kSingleHandFactor = 3;
 inline constexpr int kRedoubledFactor = 4;

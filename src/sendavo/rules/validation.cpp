@@ -59,7 +59,7 @@ void CheckRanges(const Game& game) {
         RequireWithin(suit, Game::SUIT_NONE, Game::SPADE, "a suit");
     }
     RequireWithin(game.trumpType, Game::SUIT_NONE, Game::card7th, "the trump");
-    RequireWithin(game.gameLength, 1, 1000, "the game's length");
+    Require(game.gameLength == kWinningScore, "the game is not played to six");
     RequireWithin(game.gameLevel, Game::GAME_LEVEL_EASY, Game::GAME_LEVEL_HARD, "the level");
     RequireWithin(game.roundCount, 0, 1'000'000'000, "the round");
     RequireWithin(game.trickRoundCount, 0, kTricks, "the count of tricks");
@@ -73,7 +73,7 @@ void CheckRanges(const Game& game) {
     RequireWithin(static_cast<int>(game.openOffer), 0, static_cast<int>(Offer::Redouble),
                   "the offer");
     Require(game.pot == 0 && game.bet == 0, "chips are at stake");
-    const int farthestScore = game.gameLength - 1 + kRedoubledFactor;
+    const int farthestScore = kWinningScore - 1;  // A finished game is never saved.
     for (int index = 0; index < kSeats; ++index) {
         RequireWithin(game.ScoreOf(index), -farthestScore, farthestScore, "a score");
         RequireWithin(game.getCurrentGainPoint(index), 0, kBeyondAllPoints - 1, "a side's points");

@@ -38,7 +38,7 @@ std::shared_ptr<Game> SetUpTable(engine::Files& files, int seatCount) {
     static constexpr std::array kNames = {"You", "Right", "Top", "Left"};
     auto game = std::make_shared<Game>(seatCount);
     game->Init(files);
-    game->gameLength = 6;
+    game->gameLength = kWinningScore;
     game->SetUserSeatNumber(0);
     game->SetBet(0);
     for (int seat = 0; seat < seatCount; ++seat) {
