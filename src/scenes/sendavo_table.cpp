@@ -1,6 +1,7 @@
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/shapes.h"
+#include "scenes/kit/shown_while.h"
 #include "scenes/table/sendavo/pieces.h"
 #include "scenes/tables.h"
 #include "sendavo/flow/game_controller.h"
@@ -8,17 +9,18 @@
 namespace scenes {
 namespace {
 
+using com::ravik::cardgames::sendavo::controller::GameController;
 using com::ravik::ui::TextLabelView;
 using com::ravik::ui::UIAnimator;
 
 /// From the middle of the user's hand to the middle of a free corner beside it.
 constexpr float kCornerOfHand = 818;
+constexpr Vec2 kTrumpSpot{kCornerOfHand, 30};
 
 /// It pops up a little short of its place, and then slides there.
 TextLabelView& AddDoubleLabel(GameObject& seat, Slot slot) {
-    const bool isTop = slot == kTopSlot;
-    const Vec2 slide = isTop ? Vec2{40, 0} : Vec2{0, 36};
-    const Vec2 place = isTop ? Vec2{184, -88} : Vec2{0, -144};
+    const Vec2 slide = slot == kTopSlot ? Vec2{40, 0} : Vec2{0, 36};
+    const Vec2 place{slot == kRightSlot ? -184 : 184, -92};
     TextLabelView& label = AddTextPlate(seat.AddChild("Double's spot", Centered(place - slide)),
                                         "Double label", Centered({0, 0}, {196, 54}), theme::kRed,
                                         27, {.size = 34, .weight = engine::FontWeight::Bold});
@@ -45,10 +47,18 @@ engine::Button& AddSkipButton(GameObject& userSeat) {
     return skip;
 }
 
+/// Lights the trump up whenever a tap would show it.
+void AddTrumpHalo(GameObject& userSeat, const GameController& controller) {
+    GameObject& halo = AddShownWhile(userSeat, "Trump halo",
+                                     [&controller] { return controller.MayUserAskForTrump(); });
+    AddImage(halo, "Light", Centered(kTrumpSpot, {290, 350}), art::Glow(), theme::kGold).corner =
+        130;
+    AddPanel(halo, "Rim", Centered(kTrumpSpot, {157, 215}), theme::kGold, 18);
+}
+
 }  // namespace
 
 void BuildSendavo(GameObject& root) {
-    using com::ravik::cardgames::sendavo::controller::GameController;
     auto& controller = root.AddChild("Game controller").AddComponent<GameController>();
     auto& screen = root.AddChild("Screen").AddComponent<SendavoScreen>();
     controller.uiController = screen;
@@ -62,7 +72,8 @@ void BuildSendavo(GameObject& root) {
                                   .maxSpread = 1.1F});
     for (const Slot slot : kSlots) AddSeatMarks(table, slot);
     screen.skipButton = AddSkipButton(table.userSeat);
-    screen.trumpButton = AddTrumpButton(table.userSeat, {kCornerOfHand, 30});
+    AddTrumpHalo(table.userSeat, controller);
+    screen.trumpButton = AddTrumpButton(table.userSeat, kTrumpSpot);
     AddBidPopups(table, screen);
     AddDialogs(table, screen);
     // Above the glass pane: they explain a round's result.

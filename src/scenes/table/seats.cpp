@@ -1,8 +1,11 @@
+#include <glm/geometric.hpp>
+
 #include <string>
 
 #include "scenes/art.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/shapes.h"
+#include "scenes/kit/shown_while.h"
 #include "scenes/table/table.h"
 
 namespace scenes {
@@ -16,18 +19,25 @@ using engine::FontWeight;
 struct SeatLayout {
     Vec2 badge;
     Vec2 speech;
-    Vec2 tricks;
     Vec2 dealerChip;
     /// In degrees.
     float confettiDirection;
 };
 
 constexpr SeatLayout kLayouts[] = {
-    {{0, 116}, {-540, 232}, {-540, 232}, {-656, 232}, 90},
-    {{0, 0}, {-150, 0}, {0, -152}, {120, 0}, 115},
-    {{0, 0}, {150, 0}, {156, 0}, {-120, 0}, 270},
-    {{0, 0}, {150, 0}, {0, -152}, {-120, 0}, 65},
+    {{0, 116}, {-486, 228}, {-724, 228}, 90},
+    {{0, 0}, {-154, 0}, {120, 0}, 135},
+    {{0, 0}, {154, 0}, {-120, 0}, 270},
+    {{0, 0}, {154, 0}, {-120, 0}, 45},
 };
+
+constexpr Vec2 kUserNameSpot{-618, 228};
+
+engine::Text& AddNamePlate(GameObject& parent, Slot slot, const Placement& placement) {
+    GameObject& plate = AddPanel(parent, "Name plate", placement, theme::kPanel, 23).Object();
+    return AddLabel(plate, "Name", Placement::Fill(), kSeatNames[slot],
+                    {.size = theme::kSmallText});
+}
 
 GameObject& AddSeatObject(const Table& table, Slot slot) {
     const std::string name = std::string{"Seat "} + kSeatNames[slot];
@@ -45,10 +55,7 @@ ParticipantInfoView& AddBadge(GameObject& seat, Slot slot) {
              theme::kShadow);
     badge.playerImage =
         AddImage(object, "Avatar", Centered({0, 0}, theme::kAvatarSize), art::Avatars().front());
-    GameObject& plate =
-        AddPanel(object, "Name plate", Centered({0, -76}, {136, 46}), theme::kPanel, 23).Object();
-    badge.playerName =
-        AddLabel(plate, "Name", Placement::Fill(), kSeatNames[slot], {.size = theme::kSmallText});
+    badge.playerName = AddNamePlate(object, slot, Centered({0, -76}, {136, 46}));
     badge.isTop = slot == kTopSlot;
     return badge;
 }
@@ -59,8 +66,7 @@ TextLabelView& AddCallBubble(GameObject& seat, Slot slot) {
 }
 
 TextLabelView& AddTricksLabel(GameObject& seat, Slot slot) {
-    return AddTextPlate(seat, "Tricks", Centered(kLayouts[slot].tricks, {128, 62}), theme::kPaper,
-                        16,
+    return AddTextPlate(seat, "Tricks", Centered(SpeechSpot(slot), {128, 62}), theme::kPaper, 16,
                         {.size = 42,
                          .color = theme::kInk,
                          .weight = FontWeight::Bold,
@@ -71,7 +77,8 @@ engine::ParticleEffect& AddConfetti(GameObject& seat, Slot slot) {
     auto& confetti = seat.AddChild("Confetti", Centered(kLayouts[slot].badge))
                          .AddComponent<engine::ParticleEffect>();
     confetti.direction = kLayouts[slot].confettiDirection;
-    if (slot == kTopSlot) confetti.speed /= 2;
+    confetti.spread = 110;
+    if (slot == kTopSlot) confetti.speed *= 0.7F;
     confetti.colors = {theme::kGold, theme::kPaper, theme::kLightRed, Color::FromHex(0x7fb5dc)};
     return confetti;
 }
@@ -88,6 +95,23 @@ SeatView& AddSeat(const Table& table, Slot slot) {
     return view;
 }
 
+bool ShowsAnythingAboveHand(const Table& table) {
+    const ParticipantInfoView& badge = table.Badge(kUserSlot);
+    const GameObject& chip = *table.screen.tDelaerChip;
+    const GameObject& chipSpot = *table.screen.tableView->seatViews.at(kUserSlot)->rtDealerChip;
+    return badge.tlCircle->IsVisible() || badge.tlRoundRect->IsVisible() ||
+           (badge.imgMarriage && badge.imgMarriage->Object().IsActiveSelf()) ||
+           (chip.IsActiveSelf() &&
+            glm::distance(chip.WorldPosition(), chipSpot.WorldPosition()) < 1);
+}
+
+/// Says whose the labels and the chip above the hand are, since the user has no badge there.
+void AddUserName(const Table& table) {
+    GameObject& name = AddShownWhile(table.userSeat, "User's name",
+                                     [table] { return ShowsAnythingAboveHand(table); });
+    AddNamePlate(name, kUserSlot, Centered(kUserNameSpot, {112, 46}));
+}
+
 }  // namespace
 
 Vec2 SpeechSpot(Slot slot) { return kLayouts[slot].speech; }
@@ -96,6 +120,7 @@ void AddSeats(const Table& table) {
     for (const Slot slot : kSlots) {
         table.screen.tableView->seatViews.emplace_back(AddSeat(table, slot));
     }
+    AddUserName(table);
     table.screen.tDelaerChip = AddImage(table.canvas, "Dealer chip",
                                         Centered({0, 0}, theme::kDealerChipSize), art::DealerChip())
                                    .Object();

@@ -3,7 +3,7 @@
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/shapes.h"
-#include "scenes/kit/shown_with.h"
+#include "scenes/kit/shown_while.h"
 #include "scenes/table/table.h"
 
 namespace scenes {

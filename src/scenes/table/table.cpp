@@ -5,7 +5,7 @@
 #include "scenes/art.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/shapes.h"
-#include "scenes/kit/shown_with.h"
+#include "scenes/kit/shown_while.h"
 #include "scenes/kit/stage.h"
 #include "views/adjust_view_with_resolution.h"
 

@@ -35,6 +35,8 @@ public:
     void CollectTricks() override;
     void PlayNextTrickOnTouch() override;
     bool IsUserTurn() const override;
+    /// A tap on the trump button would show the trump.
+    bool MayUserAskForTrump() const;
 
     void CardInHanDropped(const cardgames::core::IHandView& view, int index) override;
     void OnCardDistributionAnimationComplete() override;

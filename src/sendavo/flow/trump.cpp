@@ -6,8 +6,12 @@
 
 namespace com::ravik::cardgames::sendavo::controller {
 
+bool GameController::MayUserAskForTrump() const {
+    return gameData && IsPlayAt(GS_WAITING_USER_DECISION) && steps::MayUserAskForTrump(*gameData);
+}
+
 void GameController::OnClickTrumpButton() {
-    if (!IsPlayAt(GS_WAITING_USER_DECISION) || !steps::MayUserAskForTrump(*gameData)) return;
+    if (!MayUserAskForTrump()) return;
     steps::AskForTrump(*gameData);
     showTrumpCard(true);
     ShowPairAlert();

@@ -87,6 +87,9 @@ void AddDialogs(const Table& table, SendavoScreen& screen) {
     screen.doubleView = AddOffer(table.middle, "Double", "Double");
     screen.redoubleView = AddOffer(table.middle, "Redouble", "Redouble");
     screen.singleHandView = AddOffer(table.middle, "Single hand", "Play alone");
+    // It comes up in nearly every round, and is seldom worth taking.
+    Restyle(*screen.singleHandView->btnNegetive, ButtonStyle::Primary);
+    Restyle(*screen.singleHandView->btnPositive, ButtonStyle::Secondary);
     screen.invalidDistribution = AddNotice(table.middle, "Redeal", "Dealing again");
     screen.gameOverAlert = AddGameOverNotice(table.middle, screen);
     screen.trumpAlertView = AddPairNotice(table.canvas);
