@@ -40,8 +40,8 @@ private:
 void AddOutline(GameObject& backdrop) {
     AddTableOutline(backdrop, {.anchorMin = {0.2F, 0},
                                .anchorMax = {0.8F, 1},
-                               .anchoredPosition = {0, 72},
-                               .sizeDelta = {150, -380}});
+                               .anchoredPosition = {0, 95},
+                               .sizeDelta = {150, -430}});
 }
 
 /// The place for the user's card is marked at once; the words come only if the user dawdles.
