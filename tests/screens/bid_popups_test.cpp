@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "screens/at_table.h"
+
+namespace screens_test {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<int> ChosenCalls(const cardgames::screens::CallPopup& popup) {
+    std::vector<int> calls;
+    for (int call = 1; call <= 13; ++call) {
+        if (popup.toggles.at(call - 1)->IsOn()) calls.push_back(call);
+    }
+    return calls;
+}
+
+TEST(CallPopup, HoldsOneCallWithinItsRange) {
+    AtTable app{Game::Ostrane};
+    auto& popup = *app.Find<CallingScreen>().bidView;
+    EXPECT_FALSE(popup.IsVisible());
+    popup.Show(0);
+    EXPECT_THAT(ChosenCalls(popup), ElementsAre(1));
+    popup.Show(20);
+    EXPECT_THAT(ChosenCalls(popup), ElementsAre(13));
+
+    popup.hintValue = 4;
+    app.TapWhenReady("Hint");
+    EXPECT_THAT(ChosenCalls(popup), ElementsAre(4));
+    app.Tap("Call 9");
+    app.Tap("Call 9");
+    EXPECT_THAT(ChosenCalls(popup), ElementsAre(9));
+    EXPECT_EQ(popup.GetValue(), 9);
+
+    popup.toggles.at(8)->SetIsOn(false);
+    EXPECT_EQ(popup.GetValue(), 1);
+}
+
+TEST(CallPopup, TheUsersCallShowsThoughTheUsersBadgeDoesNot) {
+    AtTable app{Game::Ostrane};
+    app.Tap("New Game");
+    app.TapWhenReady("Call 12");
+    app.Tap("Call");
+    app.Wait(1);
+
+    const auto& badge = app.Find<TableScreen>().BadgeOf(app.table.Record(), 0);
+    EXPECT_FALSE(app.IsShown("Call"));
+    EXPECT_FALSE(badge.IsActive());
+    EXPECT_TRUE(badge.tlRoundRect->Object().IsActiveInHierarchy());
+    EXPECT_EQ(badge.tlRoundRect->LabelText(), "0/12");
+}
+
+TEST(BidPopup, StepsAndSlidesBetweenTheLowestBidAnd28) {
+    AtTable app{Game::Sendavo};
+    auto& popup = *app.Find<SendavoScreen>().bidView;
+    const std::string& shown = popup.txtValue->text;
+    popup.SetMinValue(18);
+    popup.Open(true);
+    app.TapWhenReady("Bid less");
+    EXPECT_EQ(shown, "18");
+    app.Tap("Bid more");
+    EXPECT_EQ(shown, "19");
+
+    const engine::Vec2 middle = app.ScreenPoint(popup.slider->Object());
+    app.TapAt(middle + engine::Vec2{3, 0});
+    EXPECT_EQ(shown, "23");
+    app.Drag(middle, middle + engine::Vec2{600, 0});
+    EXPECT_EQ(shown, "28");
+    EXPECT_FALSE(app.CanTap("Bid more"));
+
+    popup.SetMinValue(16);
+    popup.Open(true);
+    EXPECT_EQ(shown, "16");
+    EXPECT_TRUE(popup.btnInc->interactable);
+}
+
+TEST(BidBubble, TellsAPassFromABidAndShowsNoneForTheUser) {
+    AtTable app{Game::Sendavo};
+    auto& screen = app.Find<SendavoScreen>();
+    const auto bubbleAfter = [&](int seat, int bid) {
+        screen.OnParticipantTookBid(app.table.Record(), seat, bid);
+        const auto& bubble = *screen.BadgeOf(app.table.Record(), seat).tlCircle;
+        if (!bubble.IsVisible()) return std::pair<std::string, float>{};
+        return std::pair{bubble.LabelText(), bubble.txtLabel->fontSize};
+    };
+    EXPECT_THAT(bubbleAfter(1, 17), testing::Pair("17", 70));
+    EXPECT_THAT(bubbleAfter(1, 0), testing::Pair("Pass", 40));
+    EXPECT_THAT(bubbleAfter(0, 17), testing::Pair("", 0));
+}
+
+}  // namespace
+}  // namespace screens_test

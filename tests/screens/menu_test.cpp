@@ -1,0 +1,102 @@
+#include "screens/at_table.h"
+
+namespace screens_test {
+namespace {
+
+/// The panels that are open, with "+" for the dim layer.
+std::string Panels(const AtTable& app) {
+    const auto& screen = app.Find<TableScreen>();
+    std::string open = screen.dimObject->IsActiveSelf() ? "+" : "";
+    if (screen.goMenuView->IsActiveSelf()) open += "menu";
+    if (screen.goSettingsView->IsActiveSelf()) open += "settings";
+    if (screen.goTutorialView->IsActiveSelf()) open += "tutorial";
+    return open;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryTable, testing::ValuesIn(driver::kGames),
+                         [](const auto& game) { return std::string{TitleOf(game.param)}; });
+
+TEST_P(EveryTable, EveryWayOutOfAPanelLeavesTheCornerButtonsWorking) {
+    const struct {
+        const char* action;
+        const char* panels;
+    } kSteps[] = {
+        {"back", "+menu"},
+        {"back", ""},
+        {"Menu", "+menu"},
+        {"back", ""},
+        {"Menu", "+menu"},
+        {"Close menu", ""},
+        {"Menu", "+menu"},
+        {"outside", ""},
+        {"Settings", "+settings"},
+        {"back", ""},
+        {"Settings", "+settings"},
+        {"outside", ""},
+        {"Menu", "+menu"},
+        {"Settings", "+settings"},
+        {"Close settings", ""},
+        {"Menu", "+menu"},
+        {"How to play", "+tutorial"},
+        {"back", ""},
+        {"back", "+menu"},
+        {"Close menu", ""},
+    };
+    AtTable app{GetParam()};
+    for (const auto& step : kSteps) {
+        const std::string action = step.action;
+        SCOPED_TRACE(testing::Message() << "step " << &step - kSteps << ": " << action);
+        if (action == "back") {
+            app.PressBack();
+        } else if (action == "outside") {
+            app.TapAt({10, 700});
+        } else {
+            app.TapWhenReady(action, 1);
+        }
+        app.Step();
+        ASSERT_EQ(Panels(app), step.panels);
+        ASSERT_EQ(app.CanTap("Menu"), Panels(app).empty());
+    }
+}
+
+TEST(Menu, TheBackKeyClosesOnePanelAtATime) {
+    AtTable app{Game::Sendavo};
+    app.Tap("Menu");
+    app.Find<TableScreen>().ShowSettingsView();
+    app.PressBack();
+    app.Step();
+    EXPECT_EQ(Panels(app), "settings");
+    app.PressBack();
+    app.Step();
+    EXPECT_EQ(Panels(app), "");
+
+    app.Find<TableScreen>().isCatchBackButton = false;
+    app.PressBack();
+    EXPECT_EQ(Panels(app), "");
+}
+
+TEST_P(EveryTable, AnOpenMenuShieldsTheHand) {
+    AtTable app{GetParam()};
+    app.Tap("New Game");
+    app.user.PlayUntil([&] { return app.table.IsUserToPlay(); });
+    app.Wait(1);
+    app.PressBack();
+    app.table.TapCard(app.table.PlayableCards().front());
+    EXPECT_TRUE(app.table.IsUserToPlay());
+}
+
+TEST_P(EveryTable, NothingEverCoversTheMenuButton) {
+    AtTable app{GetParam()};
+    app.Tap("New Game");
+    int frame = 0;
+    app.afterFrame = [&] {
+        if (++frame % 10 == 0 && !app.CanTap("Menu")) FAIL() << "in frame " << frame;
+    };
+    app.user.PlayToGameOver();
+    app.afterFrame = nullptr;
+    app.LeaveTable();
+}
+
+}  // namespace screens_test
