@@ -82,7 +82,8 @@ void TableView::Release(engine::GameObject* object) {
     selectedCardView_ = nullptr;
     if (!card) return;
 
-    engine::tween::Kill(*object);
+    // A card that will be refused must finish its way, or it may stop on top of the one to play.
+    if (card->IsPlayable()) engine::tween::Kill(*object);
     const int index = card->GetIndex();
     Tell([&](ITableViewListener& listener) { listener.CardInHanDropped(*userHandView, index); });
 }

@@ -88,6 +88,15 @@ TEST_F(Touch, AnUnplayableCardIsReportedButNeverLifted) {
     EXPECT_THAT(controller.played, ElementsAre(2));
 }
 
+TEST_F(Touch, AnUnplayableCardThatIsTappedWhileTheHandIsSortedStillReachesItsPlace) {
+    hand->SortView({{3}, {1}, {2}});
+    hand->GetActiveCardViewAt(0).SetViewSortingOrder(99);
+    rig.TapAt(OverCard(2));
+    EXPECT_THAT(controller.played, ElementsAre(0));
+    rig.Wait(1);
+    EXPECT_NEAR(hand->GetActiveCardObjectAt(0).LocalPosition().x, -1, 0.001);
+}
+
 TEST_F(Touch, AFlickToAnotherCardLeavesNoneLifted) {
     Finger(Type::PointerDown, OverCard(0));
     Finger(Type::PointerUp, OverCard(2));

@@ -105,7 +105,8 @@ void GameController::ResumeTricks() {
             return StartTrickRound(false);
         case GS_PARTICIPANT_PLAYING:
             steps::AdvanceTurn(*gameData);
-            return PlayNextPlayerTrick(gameData->IsUserTurn() && !isCardNew ? 0 : kWaitInResumedTrick);
+            return PlayNextPlayerTrick(gameData->IsUserTurn() && !isCardNew ? 0
+                                                                            : kWaitInResumedTrick);
         case GS_WAITING_TO_PLAY_NEXT_TRICK: return PlayNextTrickOnTouch();
         case GS_WAITING_FOR_TAKING_CARD:
         case GS_GAINER_TAKING_CARD: return TrickRoundCompleteOnResume();
