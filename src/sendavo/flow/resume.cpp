@@ -91,8 +91,9 @@ void GameController::ResumeBeforeTricks() {
 void GameController::ResumeTricks() {
     const GameState state = GetGameState();
     // A computer seat's card is still in its hand while its showing of the trump is waited out.
-    const bool isCardNew = state == GS_PARTICIPANT_PLAYING && !gameData->isRoundScored &&
-                           steps::PutChosenCardOnTable(*gameData);
+    if (state == GS_PARTICIPANT_PLAYING && !gameData->isRoundScored) {
+        steps::PutChosenCardOnTable(*gameData);
+    }
     RedrawCards();
     RedrawBoard();
     RedrawTrump();
@@ -105,8 +106,7 @@ void GameController::ResumeTricks() {
             return StartTrickRound(false);
         case GS_PARTICIPANT_PLAYING:
             steps::AdvanceTurn(*gameData);
-            return PlayNextPlayerTrick(gameData->IsUserTurn() && !isCardNew ? 0
-                                                                            : kWaitInResumedTrick);
+            return PlayNextPlayerTrick(gameData->IsUserTurn() ? 0 : kWaitInResumedTrick);
         case GS_WAITING_TO_PLAY_NEXT_TRICK: return PlayNextTrickOnTouch();
         case GS_WAITING_FOR_TAKING_CARD:
         case GS_GAINER_TAKING_CARD: return TrickRoundCompleteOnResume();

@@ -18,6 +18,16 @@ bool Contains(const std::vector<int>& cards, int card) {
     return std::find(cards.begin(), cards.end(), card) != cards.end();
 }
 
+/// A resumed trick can get its last card and go to the deck between two frames.
+std::vector<int> CardsOnTheTable(const Table& table) {
+    const auto* game = table.SendavoRecord();
+    if (!game || table.State() != driver::GameState::GS_WAITING_FOR_TAKING_CARD)
+        return table.Trick();
+    const auto& deck = game->deck->GetAllCards();
+    return driver::cardgames::sendavo::CardUtil::ToValueArray(
+        {deck.end() - game->CardsPerTrick(), deck.end()});
+}
+
 template <class Value>
 Json OrNull(const std::optional<Value>& answer) {
     return answer ? Json(*answer) : Json();
@@ -92,7 +102,7 @@ void Scribe::NoteAuction(const Table& table, const Sendavo& game) {
 
 void Scribe::NotePlays(const Table& table) {
     const Sendavo* game = table.SendavoRecord();
-    for (const int card : table.Trick()) {
+    for (const int card : CardsOnTheTable(table)) {
         if (Contains(round_.played, card)) continue;
         if (!game && round_.played.empty()) NoteCalls(table);
         round_.played.push_back(card);
