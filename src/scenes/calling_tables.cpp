@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "ostrane/flow/game_controller.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/labels.h"
@@ -69,16 +67,16 @@ Screen& BuildCallingTable(GameObject& root, TableLook look) {
 }  // namespace
 
 void BuildVornel(GameObject& root) {
-    using namespace cardgames::vornel;
-    BuildCallingTable<controller::GameController, cardgames::vornel::views::GameViewController>(
+    namespace vornel = cardgames::vornel;
+    BuildCallingTable<vornel::controller::GameController, vornel::views::GameViewController>(
         root, {Game::Vornel, "Vornel", "Spades are trump. The first to 30 points wins."});
 }
 
 void BuildOstrane(GameObject& root) {
-    using namespace cardgames::ostrane::controller;
-    BuildCallingTable<GameController, GameViewController>(
-        root, {Game::Ostrane, "Ostrane", "Spades are trump. The best total of five rounds wins."})
-        .scoreView->SetGameLength(kOstraneRounds);
+    namespace ostrane = cardgames::ostrane::controller;
+    auto& screen = BuildCallingTable<ostrane::GameController, ostrane::GameViewController>(
+        root, {Game::Ostrane, "Ostrane", "Spades are trump. The best total of five rounds wins."});
+    screen.scoreView->SetGameLength(kOstraneRounds);
 }
 
 }  // namespace scenes

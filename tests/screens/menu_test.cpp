@@ -1,3 +1,5 @@
+#include <map>
+
 #include "screens/at_table.h"
 
 namespace screens_test {
@@ -75,6 +77,26 @@ TEST(Menu, TheBackKeyClosesOnePanelAtATime) {
     app.Find<TableScreen>().isCatchBackButton = false;
     app.PressBack();
     EXPECT_EQ(Panels(app), "");
+}
+
+TEST_P(EveryTable, OpeningAMenuByItsTriggerIsEachGamesOwn) {
+    AtTable app{GetParam()};
+    auto& screen = app.Find<TableScreen>();
+    std::vector<std::string> triggers;
+    screen.animator->onTrigger.Add(screen,
+                                   [&](const std::string& name) { triggers.push_back(name); });
+    screen.OnClickOpenMenu("first");
+    screen.OnClickOpenSubMenu("second");
+    screen.ShowExitDialog(true);
+    app.Step();
+
+    const std::map<Game, std::vector<std::string>> kTriggers = {
+        {Game::Vornel, {"backKey"}},
+        {Game::Ostrane, {"first", "secondaryOpen", "second"}},
+        {Game::Sendavo, {"first", "secondaryOpen", "second", "backKey"}},
+    };
+    EXPECT_EQ(triggers, kTriggers.at(GetParam()));
+    EXPECT_EQ(screen.animator->GetBool("isMenuOpen"), GetParam() != Game::Vornel);
 }
 
 TEST_P(EveryTable, AnOpenMenuShieldsTheHand) {
