@@ -46,9 +46,7 @@ void GameController::ContinueSavedState() {
         case GS_WAITING_FOR_TAKING_CARD:
         case GS_GAINER_TAKING_CARD:
         case GS_TRICK_ROUND_COMPLETE: return ResumeTricks();
-        case GS_WAITING_FOR_NEW_ROUND:
-            uiController->OnStartNewRound(*gameData);  // For the dealer chip.
-            return ContinueRound();
+        case GS_WAITING_FOR_NEW_ROUND: return ContinueRound();
         default: return NewGame();
     }
 }
