@@ -10,14 +10,12 @@ namespace {
 
 constexpr int kNoPoints = -1;
 
-bool IsSideCardWorth(const SeatPicture& me, Choice card, int points) {
-    return !me.IsKnownTrump(me.SuitOf(card)) && me.PointsOf(card) >= points;
-}
+bool IsSideCard(const SeatPicture& me, Choice card) { return !me.IsKnownTrump(me.SuitOf(card)); }
 
 Choice CheapestSideCardWorth(const SeatPicture& me, int points) {
     for (int worth = std::max(points, 0); worth <= PointsOfRank(Jack); ++worth) {
         const auto fits = [&](Choice card) {
-            return IsSideCardWorth(me, card, worth) && me.PointsOf(card) == worth;
+            return IsSideCard(me, card) && me.PointsOf(card) == worth;
         };
         if (const Choice card = me.FirstCard(fits)) return card;
     }
@@ -68,7 +66,7 @@ Choice checkTargetPointIfSuitNotAvailable(const SeatPicture& me) {
     if (me.IsSingleHand() || !me.PartnerTakesTheTrick()) return kNoCard;
     if (me.IsFourth()) {
         const auto isEnough = [&](Choice card) {
-            return IsSideCardWorth(me, card, me.Shortfall());
+            return IsSideCard(me, card) && me.PointsOf(card) >= me.Shortfall();
         };
         if (const Choice card = me.FirstCard(isEnough)) return card;
     }
@@ -84,6 +82,7 @@ Choice playTopPointIfPartnerWillGainer(const SeatPicture& me) {
     return me.IsBidder() ? kNoCard : findUseLessTopPoint(me);
 }
 
+// This may name the face-down card, which the rules then replace with the first playable one.
 Choice playSingle9(const SeatPicture& me) {
     return me.Suits().First([](const Suit& suit) {
         return suit.Mine() == 1 && !suit.Seen(Jack) ? suit.Pick(Nine) : kNoCard;

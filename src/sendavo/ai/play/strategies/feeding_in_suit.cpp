@@ -45,7 +45,7 @@ Ruling FeedFromANineThatTheTrickPromotes(const SeatPicture& me) {
     const Suit& suit = me.LedSuit();
     if (suit.Lacks(Nine) || !suit.OnTable(Jack)) return kGoOn;
     if (CanSpareTheNine(suit)) return TheNine(suit);
-    if (suit.Holds(Ten)) return AceOrTen(suit);
+    if (suit.Holds(Ten)) return suit.Pick(Ten);
     return GamblesTheNine(me) ? TheNine(suit) : kGoOn;
 }
 
@@ -60,8 +60,8 @@ Ruling FeedFromANineUnderTheJack(const SeatPicture& me) {
 Ruling FeedTheAce(const SeatPicture& me) {
     const Suit& suit = me.LedSuit();
     if (suit.Lacks(Ace)) return kGoOn;
-    const bool isNearTheTop = suit.OnTable(Jack) || suit.OnTable(Nine) || suit.Gone(Jack, Nine);
     if (CanSpareTheAce(suit)) return suit.Pick(Ace);
+    const bool isNearTheTop = suit.OnTable(Jack) || suit.OnTable(Nine) || suit.Gone(Jack, Nine);
     if (isNearTheTop) return kGiveUp;
     return suit.Mine() > 3 || suit.CountUnseen() <= 2 || me.Draw(2) == 1 ? suit.Pick(Ace) : kGiveUp;
 }

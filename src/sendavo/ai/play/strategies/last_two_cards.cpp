@@ -25,7 +25,7 @@ Choice LastOfItsSuit(const SeatPicture& me) {
     return me.FirstCard([&](Choice card) { return me.SuitOf(card).CountSeen() == kRankCount - 1; });
 }
 
-Choice CardOfTheLessLikelyLead(const SeatPicture& me) {
+Choice CardOfTheMorePlayedSuit(const SeatPicture& me) {
     const bool keepsSecond = me.SuitOf(kFirstCard).CountSeen() < me.SuitOf(kSecondCard).CountSeen();
     return keepsSecond ? kFirstCard : kSecondCard;
 }
@@ -44,7 +44,7 @@ Choice UselessBeforePartnersLead(const SeatPicture& me) {
     if (const Choice last = LastOfItsSuit(me)) return last;
     if (me.Partner().IsVoidIn(me.SuitOf(kFirstCard))) return kFirstCard;
     if (me.Partner().IsVoidIn(me.SuitOf(kSecondCard))) return kSecondCard;
-    return CardOfTheLessLikelyLead(me);
+    return CardOfTheMorePlayedSuit(me);
 }
 
 bool Opponent1MayLeadTo(const SeatPicture& me, Choice card) {
@@ -59,15 +59,14 @@ bool KeepsAWinnerThatWeNeed(const SeatPicture& me, Choice kept, Choice thrown) {
 
 Choice UselessBeforeOpponentsLead(const SeatPicture& me) {
     if (CountMasters(me) == 0) return PoorerCard(me);
-    const Choice cheaper = RicherCard(me) == kSecondCard ? kFirstCard : kSecondCard;
     const bool areEqual = me.PointsOf(kFirstCard) == me.PointsOf(kSecondCard);
-    if (const Choice card = areEqual ? kSecondCard : cheaper; !Opponent1MayLeadTo(me, card))
-        return card;
+    const Choice spare = areEqual ? kSecondCard : PoorerCard(me);
+    if (!Opponent1MayLeadTo(me, spare)) return spare;
     if (KeepsAWinnerThatWeNeed(me, kFirstCard, kSecondCard)) return kSecondCard;
     if (KeepsAWinnerThatWeNeed(me, kSecondCard, kFirstCard)) return kFirstCard;
     const bool eitherMayWin = CountMasters(me) == 2 && Opponent1MayLeadTo(me, kFirstCard) &&
                               Opponent1MayLeadTo(me, kSecondCard);
-    return areEqual && eitherMayWin ? CardOfTheLessLikelyLead(me) : kNoCard;
+    return areEqual && eitherMayWin ? CardOfTheMorePlayedSuit(me) : kNoCard;
 }
 
 // On lead.
@@ -139,7 +138,9 @@ Ruling KeepMyTrumpOffPartnersMaster(const SeatPicture& me) {
 }
 
 Ruling FeedPartnerFromThirdSeat(const SeatPicture& me) {
-    if (!PartnerLooksSafeFromThirdSeat(me) || me.Trumps().Mine() > 0) return kGoOn;
+    const bool partnerWins = PartnerLooksSafeFromThirdSeat(me) ||
+                             (me.Partner().PlayedMaster() && !me.AnOpponentMayRuff());
+    if (!partnerWins || me.Trumps().Mine() > 0) return kGoOn;
     return FeedCard(me).Or(findUseLessCardAmongLastTwoCards(me, Gainer::Partner));
 }
 

@@ -12,7 +12,7 @@ struct Choice {
 
     explicit constexpr operator bool() const { return index >= 0; }
     bool operator==(const Choice&) const = default;
-    /// Both have been worked out by then, so `fallback` must be one that makes no draw.
+    /// The fallback is worked out in any case, so it must not be one that makes a draw.
     constexpr Choice Or(Choice fallback) const { return *this ? *this : fallback; }
 };
 

@@ -17,7 +17,7 @@ struct SuitOrder {
     auto begin() const { return suits.begin(); }
     auto end() const { return suits.end(); }
     bool Any(auto test) const { return std::any_of(begin(), end(), test); }
-    int Count(auto test) const { return std::count_if(begin(), end(), test); }
+    int Count(auto test) const { return static_cast<int>(std::count_if(begin(), end(), test)); }
     /// The first card that `pick` names, suit by suit.
     Choice First(auto pick) const {
         for (const Suit& suit : suits) {

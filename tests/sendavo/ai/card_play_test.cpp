@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "fakes/recorded_log.h"
+#include "fakes/scripted_random.h"
+#include "sendavo/rules/table_words.h"
+#include "sendavo/steps/offers.h"
+#include "sendavo/steps/tricks.h"
+#include "sendavo_soak/rounds/random_rounds.h"
+
+// Hearts are trumps throughout, and the seat that decides is seat 0.
+namespace com::ravik::cardgames::sendavo {
+namespace {
+
+constexpr int kMe = 0, kNextSeat = 1, kPartner = 2, kSeatBefore = 3;
+
+struct Position {
+    std::string_view hand, trick, gone;
+    int bidder = kNextSeat;
+    bool isShown = false;
+    int strength = Player::STRONG_PLAYER;
+    std::deque<fakes::Draw> draws;
+};
+
+std::shared_ptr<GameDataOffline> TableAt(const Position& position) {
+    auto game = TableWith({position.hand, "", "", ""}, Card::HEART, position.bidder);
+    game->isTrumpShowed = game->trumpWasShowed = position.isShown;
+    game->PlayerAt(kMe).PLAYER_TYPE = position.strength;
+    for (const CardPtr& card : CardsNamed(position.gone)) game->playedCard[card->rawValue] = 1;
+    PlayUpToUser(*game, position.trick);
+    return game;
+}
+
+/// The card of the seat on turn, which must use up exactly these draws.
+std::string PlayOn(GameDataOffline& game, std::deque<fakes::Draw> draws = {}) {
+    fakes::ScriptedRandom random;
+    random.draws = std::move(draws);
+    steps::ChooseComputerCard(game, random);
+    EXPECT_THAT(random.draws, testing::IsEmpty());
+    std::string card = Names({steps::PutChosenCardOnTable(game)});
+    steps::AdvanceTurn(game);
+    return card;
+}
+
+TEST(SendavoCardPlay, EachPositionFindsItsStrategy) {
+    const struct {
+        Position position;
+        std::string_view card, trace;
+    } cases[] = {
+        // A defender cashes its first jack; the bidder clears the trumps for its jacks first.
+        {{"JS 7S 8H JC 8C 7D"}, "JS", "1 >> playJack >> 0"},
+        {{.hand = "JS 7S 8H 7H JC 7D", .bidder = kMe}, "7H", "1 >> playTrumpSuitFirst >> 3"},
+        // The draw says where the search for the cheapest card starts.
+        {{.hand = "8S TC 8D 7D", .bidder = kPartner, .draws = {{0, 4, 0}}},
+         "7D",
+         "1 >> minPointCard >> 3"},
+        {{.hand = "8S TC 8D 7D", .bidder = kPartner, .draws = {{0, 4, 1}}},
+         "8S",
+         "1 >> minPointCard >> 0"},
+        // A rich trick is ruffed, with the ace that the jack would catch later.
+        {{"AH TH KH 8C 7C", "JS"}, "AH", "2 >> findTrumpCard >> 0"},
+        // An empty trick is not worth the nine's only guard.
+        {{.hand = "9H 7H KC QC 8C", .trick = "7S", .isShown = true, .draws = {{0, 4, 0}}},
+         "8C",
+         "2 >> minPointCard >> 4"},
+        {{"AS 8S 8C 7D", "JS 7S"}, "AS", "3 >> playTopSuitPointIfPartnerWillGainer >> 0"},
+        {{.hand = "AH QH 8H 7D", .trick = "JH 7H", .isShown = true},
+         "8H",
+         "3 >> giveLeadToPartner >> 2"},
+        {{"JS 9S 8C 7D", "7S 8S QS"}, "JS", "4 >> takeLeadBySuit4thTime >> 0"},
+        {{.hand = "7C AD", .trick = "7S JS 8S", .isShown = true},
+         "AD",
+         "4 >> playForLast2Card >> 1"},
+        // Only a strong player counts the last three tricks.
+        {{.hand = "8C 7C AD", .trick = "7S JS 8S", .isShown = true},
+         "AD",
+         "4 >> playForLast3Card >> 2"},
+        {{.hand = "8C 7C AD",
+          .trick = "7S JS 8S",
+          .isShown = true,
+          .strength = Player::NORMAL_PLAYER,
+          .draws = {{0, 4, 0}}},
+         "7C",
+         "4 >> minPointCard >> 1"},
+        // A strategy that wants the face-down nine is overruled.
+        {{.hand = "8S 7S 9H? QD 8D 7D", .trick = "JC 7C", .gone = "9S AS", .bidder = kMe},
+         "8S",
+         "3 >> playTopPointIfPartnerWillGainer >> 2"},
+    };
+    for (const auto& [position, card, trace] : cases) {
+        SCOPED_TRACE(position.hand);
+        const auto game = TableAt(position);
+        game->PlayerAt(kMe).isPrintReturnFunc = true;
+        const fakes::RecordedLog log;
+        EXPECT_EQ(PlayOn(*game, position.draws), card);
+        EXPECT_THAT(log.lines, testing::Contains(trace));
+    }
+}
+
+TEST(SendavoCardPlay, TheFaceDownCardWaitsUntilItIsTheLast) {
+    const auto early = TableAt({.hand = "8S JH?", .trick = "7H", .bidder = kMe});
+    EXPECT_EQ(PlayOn(*early), "8S");
+    EXPECT_FALSE(early->isTrumpShowed);
+
+    const auto last = TableAt({.hand = "JH?", .trick = "7S", .bidder = kMe});
+    EXPECT_EQ(PlayOn(*last), "JH");
+    EXPECT_TRUE(last->isTrumpShowed);
+}
+
+TEST(SendavoCardPlay, AskingForTheTrumpInVainTellsTheTable) {
+    const auto game = TableAt({"KC 8C 7C 8D", "JS"});
+    EXPECT_EQ(PlayOn(*game, {{0, 4, 0}}), "8D");
+    EXPECT_TRUE(game->isTrumpShowed);
+    EXPECT_FALSE(game->hasPartnerTrumpCard(kPartner));
+    EXPECT_FALSE(game->hasPartnerThisTypeCard(kPartner, Card::SPADE));
+}
+
+TEST(SendavoCardPlay, DefendersOfASingleHandDiscardWithoutATrump) {
+    const struct {
+        std::string_view hand, card;
+        int draws;
+    } cases[] = {
+        {"JS 9S 7S", "JS", 0},  // stops the suit
+        {"8S 7S JC", "7S", 0},
+        {"JH 7H JC", "7H", 0},  // keeps both stoppers
+        {"JH JC 8D", "8D", 0},
+        {"JH JC 9D", "JC", 1},  // every card is a stopper, so the ordinary chain decides
+    };
+    for (const auto& [hand, card, draws] : cases) {
+        SCOPED_TRACE(hand);
+        // The last seat plays third, with no card from the seat before it.
+        for (const int seat : {kNextSeat, kSeatBefore}) {
+            Hands hands{"AS KS QS", "QH QC QD", "", ""};
+            hands.at(seat) = hand;
+            const auto game = TableWith(hands);
+            steps::StartSingleHand(*game);
+            steps::PlayUserCard(*game, 0);
+            steps::AdvanceTurn(*game);
+            if (seat == kSeatBefore) PlayOn(*game);
+            EXPECT_EQ(PlayOn(*game, std::deque(draws, fakes::Draw{0, 4, 0})), card);
+            EXPECT_LE(game->trumpValue, 0);
+        }
+    }
+}
+
+TEST(SendavoOpponentModel, TheTableReadsVoidsAndSignalsFromTheCards) {
+    const struct {
+        std::string_view trick;
+        bool mayHoldSpades, signalsClubs;
+    } cases[] = {
+        // What is known of the seat that played the last of these cards.
+        {"JS 7S", true, false},      // follows
+        {"JS 9S", false, false},     // an opponent's jack gets the nine only when it is bare
+        {"7S JS 9S", false, false},  // likewise
+        {"JS 7S 9S", true, false},   // the partner's jack gets it gladly
+        {"7S JC", false, true},      // throws the top club
+        {"7S 9C", false, false},     // not the top club
+        {"7S JC 9C", false, true},   // the top club now
+    };
+    for (const auto& [trick, mayHoldSpades, signalsClubs] : cases) {
+        const auto game = TableAt({"", trick});
+        EXPECT_EQ(game->PlayerAt(kSeatBefore).MayHold(Card::SPADE), mayHoldSpades) << trick;
+        EXPECT_EQ(game->PlayerAt(kSeatBefore).HasSignalled(Card::CLUB), signalsClubs) << trick;
+    }
+}
+
+TEST(SendavoOpponentModel, TheBiddersFirstLeadHintsAtTheTrump) {
+    const struct {
+        std::string_view lead, gone;
+        int guess;
+    } cases[] = {
+        {"JC", "", Card::CLUB},
+        {"7C", "", Card::CLUB},
+        {"7C", "JC", Card::SUIT_NONE},
+        {"AC", "", Card::SUIT_NONE},
+    };
+    for (const auto& [lead, gone, guess] : cases) {
+        const auto game = TableAt({"", lead, gone, kSeatBefore});
+        game->ResetValueForNewTrickRound();
+        PlayUpToUser(*game, "JD");
+        EXPECT_EQ(game->possibleTrumpType, guess) << lead;
+        EXPECT_EQ(game->possibleSubTrumpType, Card::DIAMOND) << lead;
+    }
+}
+
+TEST(SendavoCardPlay, SeededRoundsAreLegalAndPlayedAsBefore) {
+    const sendavo_soak::Tally tally = sendavo_soak::RandomRounds{1}.Play(500);
+    EXPECT_GT(tally.singleHands, 20);
+    // Changes with any change to the shuffle, the bidding or the card play. If that was meant,
+    // `sendavo_soak --rounds 500` prints the new one.
+    EXPECT_EQ(tally.digest, 0xa2c55f2d16fd58ebU);
+}
+
+}  // namespace
+}  // namespace com::ravik::cardgames::sendavo
