@@ -39,6 +39,10 @@ Ruling WithNothingButTrumps(const SeatPicture& me) {
     return TopTrumpIf(me, me.MasterTrumps() > 1);
 }
 
+Ruling PlainCases(const SeatPicture& me) {
+    return FirstRuling(me, {TradeTheLastTrumps, CashOut, WithTwoCardsLeft, WithNothingButTrumps});
+}
+
 Ruling AgainstOneTrumpHolder(const SeatPicture& me) {
     if (!FacesOneTrumpHolder(me)) return kGoOn;
     if (CanStripTheTrumpHolder(me)) return playLeadTrumpCard(me);
@@ -215,10 +219,7 @@ Choice playTrumpSuitFirst(const SeatPicture& me) {
 
 Choice playTrumpCardAsBidder(const SeatPicture& me) {
     return Decide(me, {
-                          TradeTheLastTrumps,
-                          CashOut,
-                          WithTwoCardsLeft,
-                          WithNothingButTrumps,
+                          PlainCases,
                           BidderInSecondTrumpRound,
                           BidderInFirstTrumpRound,
                           BidderLeavesHarmlessTrumps,
@@ -230,10 +231,7 @@ Choice playTrumpCardAsBidder(const SeatPicture& me) {
 
 Choice playTrumpSuitAsBidderPartner(const SeatPicture& me) {
     return Decide(me, {
-                          TradeTheLastTrumps,
-                          CashOut,
-                          WithTwoCardsLeft,
-                          WithNothingButTrumps,
+                          PlainCases,
                           GuessWhileTrumpIsHidden,
                           GuardTheNine,
                           PartnerInSecondTrumpRound,
@@ -247,10 +245,7 @@ Choice playTrumpSuitAsBidderPartner(const SeatPicture& me) {
 
 Choice playTrumpAsOpponent(const SeatPicture& me) {
     return Decide(me, {
-                          TradeTheLastTrumps,
-                          CashOut,
-                          WithTwoCardsLeft,
-                          WithNothingButTrumps,
+                          PlainCases,
                           GuessWhileTrumpIsHidden,
                           GuardTheNine,
                           DefenderInSecondTrumpRound,
