@@ -20,6 +20,12 @@ if(CARDTABLE_SANITIZERS)
     add_link_options(-fsanitize=${CARDTABLE_SANITIZERS})
 endif()
 
+option(CARDTABLE_FUZZ "Build the fuzzer, and the coverage that guides it; needs clang" OFF)
+if(CARDTABLE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link
+        -fsanitize-coverage-allowlist=${PROJECT_SOURCE_DIR}/tools/fuzz/watched_code.txt)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With paths relative to the checkout, all checkouts share one cache.
