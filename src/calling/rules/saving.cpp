@@ -14,6 +14,8 @@ constexpr int kSeats = GameData::DEFAULT_SEAT_COUNT;
 constexpr int kTricks = GameData::TRICK_ROUND_PER_ROUND;
 // Far beyond any real game, and far from where sums and conversions overflow.
 constexpr int kLargestCount = 100'000;
+// Each round is a row of the score table, which a resumed game builds all at once.
+constexpr int kMostRounds = 1000;
 
 void Require(bool holds, const char* what) {
     if (!holds) throw engine::FormatError(std::string("a saved game needs ") + what);
@@ -45,7 +47,7 @@ void CheckCounts(const GameData& game) {
                      static_cast<int>(GameState::GS_SKIPING_ROUND)),
             "a known state");
     Require(IsWithin(game.gameLength, 1, kLargestCount) &&
-                IsWithin(game.roundCount, 0, kLargestCount) &&
+                IsWithin(game.roundCount, 0, kMostRounds) &&
                 IsWithin(game.trickRoundCount, 0, kTricks) &&
                 IsWithin(game.trickCompleteCount, 0, kSeats) &&
                 IsWithin(game.bidCompleteCount, 0, kSeats + 1) &&
@@ -64,6 +66,7 @@ void CheckCounts(const GameData& game) {
 }
 
 void CheckScores(const GameData& game) {
+    Require(std::ssize(game.allScores) <= game.roundCount * kSeats, "a round for each score");
     for (const float total : game.finalScores) {
         Require(IsWithin(total, -kLargestCount, kLargestCount), "finite totals");
     }

@@ -77,6 +77,13 @@ TYPED_TEST(CallingRecord, ThatCannotBeAGameIsRefused) {
         {"tricks won", [](GameData& g) { ++g.gain2; }},
         {"tricks played", [](GameData& g) { g.trickRoundCount = 13; }},
         {"the round", [](GameData& g) { ++g.roundCount; }},
+        {"endless rounds",
+         [](GameData& g) { g.allScores.resize(4 * ((g.roundCount = 5000) - 1)); }},
+        {"scores of no round",
+         [](GameData& g) {
+             g.gameDataState = GameState::GS_WAITING_FOR_START;
+             g.allScores.resize(400);
+         }},
         {"a total",
          [](GameData& g) { g.finalScores[1] = std::numeric_limits<float>::quiet_NaN(); }},
         {"a score", [](GameData& g) { g.allScores[0] = std::numeric_limits<float>::infinity(); }},
