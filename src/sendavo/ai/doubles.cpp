@@ -13,7 +13,9 @@ public:
     /// A doubled contract would let the bidders finish the game sooner.
     bool FearsHigherStakes() const { return bid_ <= 21 && (TheyNearWinning() || theirScore == -5); }
 
-    bool DoublesPartnersSuit() const {
+    // Left or Right, against the contract of the user's partner at the top.
+
+    bool DoublesTopsSuit() const {
         switch (bid_) {
             case 16:
             case 17: return false;
@@ -27,7 +29,7 @@ public:
         }
     }
 
-    bool DoublesPartnersSeventhCard() const {
+    bool DoublesTopsSeventhCard() const {
         if (bid_ == 17) {
             if (HasLongSuit()) return jacks >= 2 || (!IsOneSuited() && Reaches(7, 6));
             return Reaches(7, 5) || (points == 6 && suitsHeld == 3);
@@ -35,6 +37,8 @@ public:
         if (bid_ != 18 || IsOneSuited() || points < 3) return false;
         return WeNearWinning() || (points > 3 && (HasJack() || suitsHeld == 3));
     }
+
+    // Left or Right, against the user's own. Below the hard level they double it recklessly.
 
     bool DoublesUsersSuit() const {
         if (!isHard && (jacks >= 2 || (points >= 6 && !IsOneSuited()))) return true;
@@ -63,7 +67,9 @@ public:
         return Reaches(6, 4) || (points == 5 && suitsHeld == 3);
     }
 
-    bool DoublesOpponentsSuit() const {
+    // The user's side, against the contract of Left or Right.
+
+    bool DoublesLeftOrRightsSuit() const {
         const bool isSure =
             IsSpreadJackWhenAhead(6) || (!HasLongSuit() && jacks >= 2 && points >= 7);
         switch (bid_) {
@@ -77,7 +83,7 @@ public:
         }
     }
 
-    bool DoublesOpponentsSeventhCard() const {
+    bool DoublesLeftOrRightsSeventhCard() const {
         if (bid_ == 17) {
             return IsSpreadJack() && points >= 6 && (WeNearWinning() || !TheyNearWinning());
         }
@@ -89,7 +95,9 @@ private:
     bool Reaches(int usual, int nearWinning) const {
         return points >= (WeNearWinning() ? nearWinning : usual);
     }
+    /// Eight points or more, over at least that many suits.
     bool IsLoaded(int suits) const { return points > 7 && suitsHeld >= suits; }
+    /// A jack, and no long suit. Its fellows below also ask for a number of points.
     bool IsSpreadJack() const { return HasJack() && !HasLongSuit(); }
     bool IsSpreadJackWith(int usual, int nearWinning) const {
         return IsSpreadJack() && Reaches(usual, nearWinning);
@@ -153,12 +161,12 @@ bool CallBidder::giveDouble(const AbstractGameData& gameValue, const Cards& play
     if (me.FearsHigherStakes()) return false;
     const bool isSeventhCard = gameValue.is7thCardTrump;
     if (!AbstractGameData::IsLeftRight(playerNo)) {
-        return isSeventhCard ? me.DoublesOpponentsSeventhCard() : me.DoublesOpponentsSuit();
+        return isSeventhCard ? me.DoublesLeftOrRightsSeventhCard() : me.DoublesLeftOrRightsSuit();
     }
     if (gameValue.biddedPlayerNo == gameValue.userSeatNo) {
         return isSeventhCard ? me.DoublesUsersSeventhCard() : me.DoublesUsersSuit();
     }
-    return isSeventhCard ? me.DoublesPartnersSeventhCard() : me.DoublesPartnersSuit();
+    return isSeventhCard ? me.DoublesTopsSeventhCard() : me.DoublesTopsSuit();
 }
 
 bool CallBidder::giveRedouble(const AbstractGameData& gameValue, const Cards& playerCards,

@@ -43,6 +43,7 @@ struct OpeningHand {
 struct TrumpCandidate {
     TrumpCandidate(const OpeningHand& hand, int suit);
 
+    /// The king and queen, which lower the bid by 4 once the trump is shown.
     bool HasPair() const { return king && queen; }
     bool HasHalfPair() const { return king != queen; }
 

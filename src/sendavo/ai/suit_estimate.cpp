@@ -35,6 +35,7 @@ private:
     bool MustStopThem(int theirScore) const {
         return me_.theirScore >= theirScore && !me_.WeNearLosing();
     }
+    /// Our side has come that far, or the other must be stopped, and this seat may risk it.
     bool Gambles(int ourScore, int theirScore) const {
         return me_.MayGamble() && (me_.ourScore >= ourScore || MustStopThem(theirScore));
     }
@@ -100,14 +101,16 @@ private:
         return MustStopThem(3) && !(me_.isHard && me_.isUsersPartner) ? 18 : ByTheNine(17);
     }
 
+    /// What the nine of a three-card suit adds to an estimate of `bid`.
     int ByTheNine(int bid) {
         if (!trumps_.nine) return bid;
         if (trumps_.outsidePoints >= 2) return me_.isDefensive ? StretchedEighteen() : 18;
         if (trumps_.ace && trumps_.ten && !me_.isDefensive) {
             return trumps_.outsidePoints > 0 || !me_.TheyNearLosing() ? 18 : OrOneMore(17);
         }
-        if (me_.TheyNearLosing() && (trumps_.ace || trumps_.ten))
+        if (me_.TheyNearLosing() && (trumps_.ace || trumps_.ten)) {
             bid = std::max(bid, OrOneMore(17));
+        }
         if (trumps_.points >= 3) bid = std::max(bid, OrOneMore(17));
         if (me_.WeNearLosing()) bid = std::max(bid, OrOneMore(16));
         if (MustStopThem(4) && me_.MayGamble()) return 18;
