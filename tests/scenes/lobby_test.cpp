@@ -4,6 +4,7 @@
 #include "app/game_session.h"
 #include "app/resource_controller.h"
 #include "app/sound_controller.h"
+#include "driver/user.h"
 #include "engine/widgets/text.h"
 #include "scenes/art.h"
 #include "scenes/lobby_visits.h"
@@ -205,6 +206,25 @@ TEST_F(LobbyWithAdverts, TheRateUsPopUpTakesTheAdvertsPlaceOnce) {
     TapWhenReady("Not now", 1);
     ComeBackFromAFinishedGame();
     EXPECT_TRUE(IsShown("Advert"));
+}
+
+TEST_F(LobbyWithAdverts, AWholeGameMeetsTheCountersAdvertsAndThenTheRateUsPopUp) {
+    All<AdController>().front()->SetInterstitialAdCoolDownTime(1);
+    int scoresShown = 0;
+    bool wasScoreShown = false;
+    std::set<int> roundsWithAdvert;
+    afterFrame = [&] {
+        const bool isScoreShown = IsShown("Close score");
+        if (!std::exchange(wasScoreShown, isScoreShown) && isScoreShown) ++scoresShown;
+        if (IsShown("Close advert")) roundsWithAdvert.insert(scoresShown);
+    };
+    StartGame(driver::Game::Ostrane);
+    driver::User{*this, 1}.PlayToGameOver();
+    LeaveTable();
+    afterFrame = nullptr;
+
+    EXPECT_THAT(roundsWithAdvert, ElementsAre(1, 3));
+    EXPECT_TRUE(IsShown("Rate us panel"));
 }
 
 TEST_F(LobbyWithAdverts, FallsBackToTheOtherNetworkAndDoesWithoutWhenBothFail) {
