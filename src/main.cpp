@@ -21,10 +21,9 @@ void WriteLogLine(engine::LogType type, std::string_view message) {
     std::fprintf(stderr, "%s%.*s\n", prefix, int(message.size()), message.data());
 }
 
-AppConfig ReadConfig(const platform::Options& options) {
+AppConfig ReadConfig(engine::Resources& resources, const platform::Options& options) {
     AppConfig config;
-    config.Override(
-        platform::PackagedResources{platform::AssetsFolder()}.LoadText("config").value());
+    config.Override(resources.LoadText("config").value());
     try {
         if (options.configFile) config.Override(platform::ReadFile(*options.configFile));
     } catch (const std::runtime_error& error) {
@@ -35,8 +34,8 @@ AppConfig ReadConfig(const platform::Options& options) {
 
 void Play(const platform::Options& options) {
     const engine::LogListener log{WriteLogLine};
-    const AppConfig config = ReadConfig(options);
     platform::Host host{platform::AssetsFolder(), options};
+    const AppConfig config = ReadConfig(host.Ports().resources, options);
     engine::Runtime runtime{host.Ports(), host.ScreenSize()};
     scenes::Install(runtime, config);
     host.Run(runtime);

@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 
 #include <algorithm>
+#include <future>
 #include <random>
 #include <thread>
 #include <utility>
@@ -43,13 +44,12 @@ std::vector<SDL_Event> AwaitEvents(std::chrono::steady_clock::time_point deadlin
 }  // namespace
 
 Host::Host(const std::string& assetsFolder, const Options& options)
-    : screen_(assetsFolder, options.size, Window::Display::Real),
+    : size_(options.size),
+      resources_(assetsFolder),
       random_(options.seed ? *options.seed : FreshSeed()),
       files_(options.dataDir ? *options.dataDir : UserDataFolder()) {}
 
-engine::Ports Host::Ports() {
-    return {random_, files_, screen_.resources, screen_.fonts, audio_, web_, device_};
-}
+engine::Ports Host::Ports() { return {random_, files_, resources_, fonts_, audio_, web_, device_}; }
 
 void Host::Run(engine::Runtime& runtime) {
     Open(runtime);
@@ -57,14 +57,29 @@ void Host::Run(engine::Runtime& runtime) {
 }
 
 void Host::Open(engine::Runtime& runtime) {
-    FitToWindow(runtime);
     runtime.Step(0);
-    if (const auto icon = ReadIcon(screen_.resources.SpriteAtlas())) screen_.window.SetIcon(*icon);
+    runtime.Draw(next_);
+    OpenWindow(next_);
+    FitToWindow(runtime);
     Paint(runtime);
-    screen_.window.Show();
-    screen_.window.Present();
+    images_.DropUnclaimed();
+
+    window_->FinishPainting();
+    window_->Show();
+    window_->Present();
     audio_.Open();
     lastFrame_ = Clock::now();
+}
+
+// Most of the start goes into loading the graphics driver, and the pictures need not wait for that.
+void Host::OpenWindow(const engine::DrawList& firstPicture) {
+    auto icon = std::async(std::launch::async, [&] {
+        images_.MakeAhead(firstPicture);
+        return ReadIcon(resources_.SpriteAtlas());
+    });
+    window_.emplace(size_, Window::Display::Real);
+    painter_.emplace(window_->Renderer(), images_);
+    if (const std::optional<Image> image = icon.get()) window_->SetIcon(*image);
 }
 
 void Host::RunFrame(engine::Runtime& runtime) {
@@ -89,8 +104,8 @@ void Host::RunFrame(engine::Runtime& runtime) {
     for (const SDL_Event& event : events) Handle(event, runtime);
     Step(runtime, period);
     if (runtime.HasQuit() || isMinimised_ || !Paint(runtime)) return;
-    screen_.window.SetVSync(runtime.vSyncCount > 0);
-    screen_.window.Present();
+    window_->SetVSync(runtime.vSyncCount > 0);
+    window_->Present();
 }
 
 void Host::Handle(const SDL_Event& event, engine::Runtime& runtime) {
@@ -127,16 +142,17 @@ void Host::Step(engine::Runtime& runtime, Seconds time) {
 }
 
 void Host::FitToWindow(engine::Runtime& runtime) {
-    translator_.SetWindow(ScreenSize(), screen_.window.PixelsPerPoint());
-    runtime.Resize(ScreenSize());
+    device_.SetDisplayDensity(window_->PixelsPerPoint());
+    translator_.SetWindow(window_->PixelSize(), window_->PixelsPerPoint());
+    runtime.Resize(window_->PixelSize());
 }
 
 bool Host::Paint(engine::Runtime& runtime) {
     runtime.Draw(next_);
-    notice_.Draw(screen_.fonts, next_);
+    notice_.Draw(fonts_, next_);
     if (!std::exchange(isWindowStale_, false) && next_ == shown_) return false;
     std::swap(shown_, next_);
-    screen_.painter.Paint(shown_);
+    painter_->Paint(shown_);
     return true;
 }
 

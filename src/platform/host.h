@@ -1,18 +1,20 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "engine/draw/draw_list.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/random.h"
 #include "platform/drawing/notice.h"
+#include "platform/drawing/painter.h"
 #include "platform/input_translator.h"
 #include "platform/options.h"
 #include "platform/ports/curl_web.h"
 #include "platform/ports/desktop_device.h"
 #include "platform/ports/disk_files.h"
 #include "platform/ports/mixer_audio.h"
-#include "platform/screen.h"
+#include "platform/ports/packaged_resources.h"
 
 namespace engine {
 class Runtime;
@@ -24,13 +26,15 @@ namespace platform {
 /// window.
 class Host {
 public:
-    /// Throws `std::runtime_error` when an asset or the display is missing.
+    /// Throws `std::runtime_error` when an asset is missing.
     Host(const std::string& assetsFolder, const Options& options);
 
     engine::Ports Ports();
-    engine::Vec2 ScreenSize() const { return screen_.window.PixelSize(); }
+    /// The size that was asked for. The runtime is told the real one when the window has opened.
+    engine::Vec2 ScreenSize() const { return {size_.width, size_.height}; }
 
     /// Shows the window once the first scene is drawn, and returns when the runtime has quit.
+    /// Throws `std::runtime_error` when there is no display.
     void Run(engine::Runtime& runtime);
 
 private:
@@ -38,6 +42,7 @@ private:
     using Seconds = std::chrono::duration<float>;
 
     void Open(engine::Runtime& runtime);
+    void OpenWindow(const engine::DrawList& firstPicture);
     void RunFrame(engine::Runtime& runtime);
     void Handle(const SDL_Event& event, engine::Runtime& runtime);
     void Step(engine::Runtime& runtime, Seconds time);
@@ -45,13 +50,19 @@ private:
     /// False when the window already shows the present picture.
     bool Paint(engine::Runtime& runtime);
 
-    Screen screen_;
+    WindowSize size_;
+    PackagedResources resources_;
+    InterFonts fonts_{resources_.Folder()};
+    ImageSource images_{resources_.SpriteAtlas(), fonts_};
+    std::optional<Window> window_;
+    std::optional<Painter> painter_;
+
     engine::SeededRandom random_;
     DiskFiles files_;
-    MixerAudio audio_{screen_.resources.Folder()};
+    MixerAudio audio_{resources_.Folder()};
     CurlWeb web_;
     Notice notice_;
-    DesktopDevice device_{screen_.window, notice_};
+    DesktopDevice device_{notice_};
 
     InputTranslator translator_;
     engine::DrawList shown_;

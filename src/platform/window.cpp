@@ -78,6 +78,12 @@ void Window::SetVSync(bool isOn) {
     if (std::exchange(isVSyncOn_, isOn) != isOn) SDL_RenderSetVSync(renderer_.get(), isOn);
 }
 
+void Window::FinishPainting() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel pixel;
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void Window::Show() { SDL_ShowWindow(window_.get()); }
 
 void Window::Present() { SDL_RenderPresent(renderer_.get()); }

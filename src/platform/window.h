@@ -30,6 +30,8 @@ public:
 
     void SetIcon(const Image& icon);
     void SetVSync(bool isOn);
+    /// The renderer puts its work off; after this a `Present` has only to show it.
+    void FinishPainting();
     void Show();
     void Present();
     /// What has been painted and not yet presented.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "desktop/screen.h"
 #include "fakes/recorded_log.h"
-#include "platform/screen.h"
 
 namespace platform {
 namespace {
@@ -35,7 +35,7 @@ struct PainterTest : testing::Test {
         return ink;
     }
 
-    Screen screen{CARDTABLE_ASSETS, {320, 180}, Window::Display::None};
+    desktop::Screen screen{CARDTABLE_ASSETS, {320, 180}};
 };
 
 TEST_F(PainterTest, AClipHoldsForItsOwnItemAlone) {

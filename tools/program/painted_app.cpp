@@ -12,7 +12,7 @@ AppConfig PackagedConfig(engine::Resources& resources, std::string_view override
 
 }  // namespace
 
-PaintedApp::PaintedApp(platform::Screen& screen, std::uint64_t seed, std::string_view overrides)
+PaintedApp::PaintedApp(desktop::Screen& screen, std::uint64_t seed, std::string_view overrides)
     : App({.seed = seed,
            .screenSize = screen.window.PixelSize(),
            .fonts = &screen.fonts,

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "desktop/screen.h"
 #include "driver/app.h"
-#include "platform/screen.h"
 
 namespace program {
 
@@ -12,7 +12,7 @@ namespace program {
 class PaintedApp : public driver::App {
 public:
     /// `overrides` is what a file for --config would hold.
-    explicit PaintedApp(platform::Screen& screen, std::uint64_t seed = 1,
+    explicit PaintedApp(desktop::Screen& screen, std::uint64_t seed = 1,
                         std::string_view overrides = "{}");
 
     using App::TapPoint;
@@ -21,7 +21,7 @@ public:
     platform::Image Capture() const;
 
 private:
-    platform::Screen& screen_;
+    desktop::Screen& screen_;
 };
 
 }  // namespace program

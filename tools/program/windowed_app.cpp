@@ -32,7 +32,7 @@ std::string ProgramPath() { return CARDTABLE_PROGRAM; }
 std::string AssetsPath() { return CARDTABLE_ASSETS; }
 
 WindowedApp::WindowedApp(platform::WindowSize size)
-    : display(size), size_(size), screen_(AssetsPath(), size, platform::Window::Display::None) {}
+    : display(size), size_(size), screen_(AssetsPath(), size) {}
 
 void WindowedApp::Start() {
     process_.reset();

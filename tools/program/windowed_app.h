@@ -52,7 +52,7 @@ private:
     void RestTwin();
 
     platform::WindowSize size_;
-    platform::Screen screen_;
+    desktop::Screen screen_;
     std::optional<PaintedApp> twin_;
     std::optional<desktop::Process> process_;
 };

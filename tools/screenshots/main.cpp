@@ -44,7 +44,7 @@ Request ReadRequest(const std::vector<std::string>& arguments) {
 }
 
 /// A tour that goes wrong does not keep the others from being taken.
-bool Take(const std::string& tour, platform::Screen& screen, const std::string& folder) {
+bool Take(const std::string& tour, desktop::Screen& screen, const std::string& folder) {
     screenshots::Studio studio{screen, folder + '/' + tour};
     try {
         Tour::All().at(tour)(studio);
@@ -68,8 +68,7 @@ int main(int argc, char** argv) {
     try {
         const Request request = ReadRequest({argv + 1, argv + argc});
         std::filesystem::create_directories(request.folder);
-        platform::Screen screen{platform::AssetsFolder(), request.size,
-                                platform::Window::Display::None};
+        desktop::Screen screen{platform::AssetsFolder(), request.size};
         bool isAllWell = true;
         for (const std::string& tour : request.tours)
             isAllWell &= Take(tour, screen, request.folder);

@@ -13,7 +13,7 @@ namespace screenshots {
 class Studio {
 public:
     /// A picture goes to the file "<pathPrefix>-<name>.png".
-    Studio(platform::Screen& screen, std::string pathPrefix)
+    Studio(desktop::Screen& screen, std::string pathPrefix)
         : screen_(screen), pathPrefix_(std::move(pathPrefix)) {}
 
     /// A fresh install in the lobby, in place of the last one. `config` is as for --config.
@@ -28,7 +28,7 @@ public:
 private:
     void Write(const std::string& name);
 
-    platform::Screen& screen_;
+    desktop::Screen& screen_;
     std::string pathPrefix_;
     std::optional<program::PaintedApp> app_;
 };

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/base/log.h"
-#include "platform/ports/inter_fonts.h"
 
 namespace platform {
 namespace {
@@ -37,8 +36,8 @@ void SetVertices(SDL_Vertex* vertices, const Corners& corners, const Corners& uv
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer, Atlas& atlas, InterFonts& fonts)
-    : renderer_(renderer), atlas_(atlas), fonts_(fonts) {
+Painter::Painter(SDL_Renderer& renderer, ImageSource& images)
+    : renderer_(renderer), images_(images) {
     Image white{2, 2};
     white.pixels.assign(4, {255, 255, 255, 255});
     white_ = Upload(white);
@@ -115,23 +114,22 @@ void Painter::Clip(const engine::Rect& clip) {
 const Texture* Painter::TextureOf(const engine::DrawQuad& quad) {
     if (!quad.sprite) return &white_;
     const std::string& path = quad.sprite.Path();
-    const auto sprite = atlas_.Sprites().find(path);
-    if (sprite == atlas_.Sprites().end()) {
+    const Atlas::Picture* picture = images_.PictureOf(quad);
+    if (!picture) {
         if (reportedMissing_.insert(path).second) engine::LogError("There is no sprite " + path);
         return nullptr;
     }
-    const Atlas::Picture& picture = BestPicture(sprite->second, quad);
-    return &pictures_.Get(&picture, [&] {
-        const auto image = atlas_.Read(picture);
+    return &pictures_.Get(picture, [&] {
+        const auto image = images_.Make(*picture);
         if (!image) engine::LogError("The sprite " + path + " is damaged");
         return image ? Upload(*image) : Texture{};
     });
 }
 
 const Texture& Painter::TextureOf(const engine::DrawText& text) {
-    const int em = std::max(1, int(std::lround(text.size * InterFonts::kStepsPerPixel)));
-    return lines_.Get({em, text.weight, text.text}, [&] {
-        const LineImage line = fonts_.Rasterise(text.text, text.weight, em);
+    const Line key{text};
+    return lines_.Get(key, [&] {
+        const LineImage line = images_.Make(key);
         Texture texture = Upload(line.image);
         texture.baseline = float(line.baseline);
         return texture;

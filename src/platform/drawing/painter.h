@@ -2,21 +2,18 @@
 
 #include <set>
 #include <string>
-#include <tuple>
 
 #include "engine/draw/draw_list.h"
+#include "platform/drawing/image_source.h"
 #include "platform/drawing/quad_fitting.h"
 #include "platform/drawing/texture_cache.h"
-#include "platform/pictures/atlas.h"
 
 namespace platform {
-
-class InterFonts;
 
 /// Turns draw lists into pixels, making textures as they are first needed.
 class Painter {
 public:
-    Painter(SDL_Renderer& renderer, Atlas& atlas, InterFonts& fonts);
+    Painter(SDL_Renderer& renderer, ImageSource& images);
 
     /// Paints the renderer's next frame, without presenting it.
     void Paint(const engine::DrawList& list);
@@ -34,11 +31,10 @@ private:
     Texture Upload(const Image& image);
 
     SDL_Renderer& renderer_;
-    Atlas& atlas_;
-    InterFonts& fonts_;
+    ImageSource& images_;
     Texture white_;
     TextureCache<const Atlas::Picture*> pictures_;
-    TextureCache<std::tuple<int, engine::FontWeight, std::string>> lines_;
+    TextureCache<Line> lines_;
     std::set<std::string> reportedMissing_;
 };
 

@@ -9,7 +9,6 @@
 
 #include "engine/base/log.h"
 #include "platform/drawing/notice.h"
-#include "platform/window.h"
 
 namespace platform {
 namespace {
@@ -64,8 +63,6 @@ void DesktopDevice::OpenUrl(const std::string& url) {
         notice_.Show("The page could not be opened");
     }
 }
-
-float DesktopDevice::DisplayDensity() const { return window_.PixelsPerPoint(); }
 
 engine::Reachability DesktopDevice::NetworkReachability() const {
     ifaddrs* links = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace light {
+
+/// Prints the figures as a Markdown table, each as soon as it is known.
+class Report {
+public:
+    Report();
+
+    void Add(const std::string& what, const std::string& measured, const std::string& target,
+             bool isMet);
+    bool IsAllMet() const { return isAllMet_; }
+
+private:
+    bool isAllMet_ = true;
+};
+
+// Of the real program in its window.
+void MeasureStart(Report& report);
+void MeasureWindow(Report& report);
+
+// Of the app in this process, on a virtual clock.
+void MeasureGrowth(Report& report);
+void MeasureFrames(Report& report);
+void MeasureSelfPlay(Report& report);
+
+}  // namespace light

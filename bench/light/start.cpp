@@ -1,0 +1,55 @@
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "light/gauges.h"
+#include "light/measures.h"
+#include "program/windowed_app.h"
+
+namespace light {
+namespace {
+
+constexpr int kPairs = 31;
+
+struct Start {
+    double toFirstFrame;
+    double fromShowing;
+};
+
+Start TimeStart(const desktop::VirtualDisplay& display, const std::vector<std::string>& command) {
+    const double launched = Now();
+    const desktop::Process process{command,
+                                   display.Environment({ProbeVariable(), "SDL_AUDIODRIVER=dummy"})};
+    if (!desktop::Eventually([&] { return !MomentsPresented(process).empty(); })) {
+        throw std::runtime_error(command[0] + " shows nothing: " + process.Errors());
+    }
+    const double presented = MomentsPresented(process).front();
+    return {presented - launched, presented - MomentsShown(process).at(0)};
+}
+
+}  // namespace
+
+void MeasureStart(Report& report) {
+    const desktop::VirtualDisplay display;
+    const desktop::TemporaryFolder data;
+    Samples appTimes, emptyTimes, ratios, appGaps, emptyGaps;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const Start empty = TimeStart(display, {EMPTY_WINDOW});
+        const Start app = TimeStart(display, {program::ProgramPath(), "--data-dir", data.Path()});
+        appTimes.push_back(1000 * app.toFirstFrame);
+        emptyTimes.push_back(1000 * empty.toFirstFrame);
+        ratios.push_back(app.toFirstFrame / empty.toFirstFrame);
+        appGaps.push_back(1000 * app.fromShowing);
+        emptyGaps.push_back(1000 * empty.fromShowing);
+    }
+    report.Add("From exec to the drawn lobby",
+               fmt::format("{:.2f} times the empty window ({:.0f} ms against {:.0f})",
+                           Median(ratios), Median(appTimes), Median(emptyTimes)),
+               "at most 1.3 times", Median(ratios) <= 1.3);
+    report.Add(
+        "From showing the window to the lobby in it",
+        fmt::format("{:.1f} ms (the empty window: {:.1f})", Median(appGaps), Median(emptyGaps)),
+        "within one frame", Median(appGaps) < 1000.0 / 60);
+}
+
+}  // namespace light

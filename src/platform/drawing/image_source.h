@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/draw/draw_list.h"
+#include "platform/pictures/atlas.h"
+#include "platform/ports/inter_fonts.h"
+
+namespace platform {
+
+/// All that decides how a line of text is rasterised.
+struct Line {
+    explicit Line(const engine::DrawText& drawn);
+
+    bool operator<(const Line& other) const;
+
+    int emInSteps;
+    engine::FontWeight weight;
+    std::string text;
+};
+
+/// Decodes the pictures and rasterises the lines that draw lists call for. It needs no window, so
+/// another thread can make the first frame's images while the window opens.
+class ImageSource {
+public:
+    ImageSource(Atlas& atlas, InterFonts& fonts) : atlas_(atlas), fonts_(fonts) {}
+
+    /// Null for a sprite that the atlas does not hold.
+    const Atlas::Picture* PictureOf(const engine::DrawQuad& quad) const;
+
+    /// Gives nothing for a damaged picture.
+    std::optional<Image> Make(const Atlas::Picture& picture);
+    LineImage Make(const Line& line);
+
+    /// Does the work now, and keeps each image until it is asked for.
+    void MakeAhead(const engine::DrawList& list);
+    void DropUnclaimed();
+
+private:
+    Atlas& atlas_;
+    InterFonts& fonts_;
+    std::map<const Atlas::Picture*, std::optional<Image>> readyPictures_;
+    std::map<Line, LineImage> readyLines_;
+};
+
+}  // namespace platform
