@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string_view>
+#include <stdexcept>
 
+#include "command_line/arguments.h"
 #include "light/measures.h"
 
 namespace light {
@@ -19,8 +20,32 @@ void Report::Add(const std::string& what, const std::string& measured, const std
     isAllMet_ &= isMet;
 }
 
+namespace {
+
+constexpr std::pair<std::string_view, void (*)(Report&)> kMeasures[] = {
+    {"start", MeasureStart},   {"window", MeasureWindow},     {"growth", MeasureGrowth},
+    {"frames", MeasureFrames}, {"selfplay", MeasureSelfPlay},
+};
+
+void Run(command_line::Arguments& arguments) {
+    const std::optional<std::string> only = arguments.Text("--only");
+    arguments.RequireNoneLeft();
+    const auto isWanted = [&](const auto& measure) { return !only || measure.first == only; };
+    if (std::none_of(std::begin(kMeasures), std::end(kMeasures), isWanted)) {
+        throw command_line::UsageError("there is no such measure");
+    }
+
+    Report report;
+    for (const auto& measure : kMeasures) {
+        if (isWanted(measure)) measure.second(report);
+    }
+    if (!report.IsAllMet()) throw std::runtime_error("a target is missed");
+}
+
+}  // namespace
 }  // namespace light
-int main() {
-    light::Report r;
-    light::MeasureStart(r);
+
+int main(int argc, char** argv) {
+    return command_line::Main(
+        argc, argv, "light_bench [--only start|window|growth|frames|selfplay]", light::Run);
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "driver/table.h"
 #include "platform/ports/disk_files.h"
 
 namespace program {
@@ -14,8 +15,13 @@ namespace {
 
 using platform::Image;
 
-/// Longer than any wait of a computer player.
-constexpr float kRestSeconds = 3;
+constexpr float kLongestMotion = 60;
+
+/// Longer than any wait of a computer player, but shorter than a pause of the your-turn notice,
+/// which pulses for ever.
+float SecondsOfRest(const driver::Table& table) {
+    return table.IsOpen() && table.IsUserToPlay() ? 1 : 3;
+}
 
 /// Leaves a picture behind for whoever looks into a failure.
 std::string Keep(const Image& image, const std::string& name) {
@@ -64,17 +70,21 @@ Image WindowedApp::Settle() {
                                          Keep(expected, "expected"), Process().Errors()));
 }
 
-void WindowedApp::RestTwin() {
+WindowedApp::Motion WindowedApp::RestTwin() {
+    const driver::Table table{Twin()};
+    Motion motion;
     engine::DrawList last;
     engine::DrawList next;
-    float stillSeconds = 0;
-    const bool isAtRest = Twin().WaitUntil([&] {
-        std::swap(last, next);
+    Twin().GetRuntime().Draw(last);
+    for (float seconds = 0; seconds < motion.seconds + SecondsOfRest(table);
+         seconds += PaintedApp::kFrame) {
+        if (seconds > kLongestMotion) throw std::runtime_error("the picture never comes to rest");
+        Twin().Step();
         Twin().GetRuntime().Draw(next);
-        stillSeconds = next == last ? stillSeconds + PaintedApp::kFrame : 0;
-        return stillSeconds > kRestSeconds;
-    });
-    if (!isAtRest) throw std::runtime_error("the picture never comes to rest");
+        if (next != last) motion = {motion.frames + 1, seconds};
+        std::swap(last, next);
+    }
+    return motion;
 }
 
 void WindowedApp::Tap(std::string_view control) {

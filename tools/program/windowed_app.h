@@ -34,6 +34,14 @@ public:
     void Tap(std::string_view control);
     void TapAt(engine::Vec2 point);
 
+    struct Motion {
+        /// Those that differ from the one before.
+        int frames = 0;
+        float seconds = 0;
+    };
+    /// Runs the twin alone until it is at rest.
+    Motion RestTwin();
+
     PaintedApp& Twin() { return twin_.value(); }
     desktop::Process& Process() { return process_.value(); }
     /// What the data folder holds, by name.
@@ -49,8 +57,6 @@ public:
     std::uint64_t seed = 1;
 
 private:
-    void RestTwin();
-
     platform::WindowSize size_;
     desktop::Screen screen_;
     std::optional<PaintedApp> twin_;

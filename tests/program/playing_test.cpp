@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "driver/table.h"
+#include "program/windowed_app.h"
+
+namespace program {
+namespace {
+
+using testing::HasSubstr;
+
+/// Vornel's first round has no calls, so a card can be played soonest there.
+struct RealGame : testing::Test {
+    void SitDownAndTap(std::string_view control) {
+        app.Start();
+        app.Tap("Vornel");
+        app.Tap(control);
+        app.Settle();
+    }
+
+    void PlayACard() {
+        const driver::Table table{app.Twin()};
+        // Only the dimmed cards show that the window, too, has come to the user's turn.
+        ASSERT_LT(table.PlayableCards().size(), Hand().size()) << "choose another seed";
+        app.TapAt(table.CardPoint(table.PlayableCards().at(0)));
+        app.Settle();
+    }
+
+    std::vector<int> Hand() { return driver::Table{app.Twin()}.Hand(0); }
+
+    WindowedApp app{{640, 360}};
+};
+
+TEST_F(RealGame, IsResumedWithTheSameHandAfterASigterm) {
+    SitDownAndTap("New Game");
+    PlayACard();
+    const std::vector<int> hand = Hand();
+    ASSERT_EQ(hand.size(), 12U);
+    EXPECT_EQ(app.Stop(SIGTERM), 0);
+    EXPECT_THAT(app.Process().Errors(), testing::Not(HasSubstr("error")));
+
+    ++app.seed;
+    SitDownAndTap("Resume");
+    EXPECT_EQ(Hand(), hand);
+}
+
+TEST_F(RealGame, PlaysOnAndSaysWhyWhenItCannotSave) {
+    // Permissions would not stop root, but nobody can make a folder inside a file.
+    std::ofstream{app.scratch / "file"} << "in the way";
+    app.dataFolder = app.scratch / "file/data";
+
+    SitDownAndTap("New Game");
+    PlayACard();
+    EXPECT_EQ(Hand().size(), 12U);
+    const std::string logOfPlay = app.Process().Errors();
+    EXPECT_THAT(logOfPlay, testing::ContainsRegex("preferences were not saved.*Not a directory"));
+
+    EXPECT_EQ(app.Stop(SIGTERM), 0);
+    EXPECT_THAT(app.Process().Errors().substr(logOfPlay.size()), HasSubstr("Not a directory"));
+}
+
+}  // namespace
+}  // namespace program
