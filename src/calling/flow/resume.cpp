@@ -33,11 +33,7 @@ float CallingController::ContinueSavedGame() {
         case GS_GAINER_TAKING_CARD: TrickRoundCompleteOnResume(); break;
         case GS_TRICK_ROUND_COMPLETE: return ResumeBetweenTricks();
         case GS_RESULT_SHOWING: ResumeAtScores(); break;
-        case GS_WAITING_FOR_NEW_ROUND:
-            // Only this puts the dealer chip on the table.
-            uiController->OnStartNewRound(*gameData);
-            ContinueRound();
-            break;
+        case GS_WAITING_FOR_NEW_ROUND: ContinueRound(); break;
         default: NewGame();
     }
     return 0;
