@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <bitset>
+#include <span>
 #include <stdexcept>
 
 namespace driver {
@@ -89,6 +90,15 @@ std::vector<int> Table::PlayableCards() const {
 std::vector<int> Table::Trick() const {
     if (const auto* sendavo = SendavoRecord()) return RawValues(sendavo->middleCards);
     return RawValues(CallingRecord()->middleCards);
+}
+
+std::vector<int> Table::AwardedTrick() const {
+    const auto lastOf = [](const auto& deck, int count) {
+        return RawValues(std::span(deck.GetAllCards()).last(count));
+    };
+    if (const auto* sendavo = SendavoRecord())
+        return lastOf(*sendavo->deck, sendavo->CardsPerTrick());
+    return lastOf(CallingRecord()->GetDeck(), Record().GetSeatCount());
 }
 
 void Table::RequireWholePack() const {

@@ -35,6 +35,8 @@ public:
     std::vector<int> PlayableCards() const;
     /// In the order played.
     std::vector<int> Trick() const;
+    /// The same for a trick that has just got its winner, and so lies at the end of the deck.
+    std::vector<int> AwardedTrick() const;
     /// Throws unless the deck, the hands and the trick hold every card of the pack once.
     void RequireWholePack() const;
 

@@ -20,12 +20,8 @@ bool Contains(const std::vector<int>& cards, int card) {
 
 /// A resumed trick can get its last card and go to the deck between two frames.
 std::vector<int> CardsOnTheTable(const Table& table) {
-    const auto* game = table.SendavoRecord();
-    if (!game || table.State() != driver::GameState::GS_WAITING_FOR_TAKING_CARD)
-        return table.Trick();
-    const auto& deck = game->deck->GetAllCards();
-    return driver::cardgames::sendavo::CardUtil::ToValueArray(
-        {deck.end() - game->CardsPerTrick(), deck.end()});
+    const bool isAwarded = table.State() == driver::GameState::GS_WAITING_FOR_TAKING_CARD;
+    return isAwarded ? table.AwardedTrick() : table.Trick();
 }
 
 template <class Value>
