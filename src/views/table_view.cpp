@@ -16,6 +16,15 @@ using engine::TouchPhase;
 /// A held pointer that is this many world units from its press has moved.
 constexpr float kLeastMove = 0.01F;
 
+void TweenHeight(engine::GameObject& object, float localY, float seconds) {
+    const auto setHeight = [&object](float y) {
+        const engine::Vec3 place = object.LocalPosition();
+        object.SetLocalPosition({place.x, y, place.z});
+    };
+    engine::tween::To(
+        object, [&object] { return object.LocalPosition().y; }, setHeight, localY, seconds);
+}
+
 }  // namespace
 
 void TableView::Update() {
@@ -43,7 +52,21 @@ engine::Vec2 TableView::WorldPoint(const engine::Touch& touch) const {
 }
 
 engine::GameObject* TableView::HitTest(const engine::Touch& touch) const {
-    return engine::PointTest(GetRuntime(), WorldPoint(touch), layerMaskCardView);
+    const engine::Vec2 point = WorldPoint(touch);
+    engine::GameObject* hit = engine::PointTest(GetRuntime(), point, layerMaskCardView);
+    return WasUncoveredByLift(point, hit) ? &selectedCardView_->Object() : hit;
+}
+
+bool TableView::WasUncoveredByLift(engine::Vec2 point, const engine::GameObject* hit) const {
+    if (!selectedCardView_) return false;
+    const CardView* card = hit ? hit->GetComponent<CardView>() : nullptr;
+    if (card && card->GetViewSortingOrder() > selectedCardView_->GetViewSortingOrder())
+        return false;
+
+    const engine::GameObject& lifted = selectedCardView_->Object();
+    const engine::Vec2 rest = lifted.Parent()->LocalToWorld()({lifted.LocalPosition().x, 0});
+    const engine::Vec2 rise = engine::Vec2{lifted.WorldPosition()} - rest;
+    return engine::PointTest(GetRuntime(), point + rise, layerMaskCardView) == &lifted;
 }
 
 void TableView::Follow(const engine::Touch& touch) {
@@ -102,7 +125,8 @@ void TableView::DropSelected() {
 
 void TableView::MoveSelected(engine::Vec3 place) {
     onTouchPosition_ = place;
-    engine::tween::LocalMove(selectedCardView_->Object(), onTouchPosition_, onTouchMoveUpTime);
+    // Only up or down: the hand may be sliding the card to another place meanwhile.
+    TweenHeight(selectedCardView_->Object(), onTouchPosition_.y, onTouchMoveUpTime);
 }
 
 void TableView::Tell(const std::function<void(ITableViewListener&)>& report) const {
@@ -139,15 +163,17 @@ void TableView::GetMouseEvent() {
     const bool isPress = touch->phase == TouchPhase::Began;
     const bool isHeld = touch->phase == TouchPhase::Moved || touch->phase == TouchPhase::Stationary;
     const GameState state = gameController->GetGameState();
-    if (isPress && state == GameState::GS_WAITING_TO_COMPARE)
+    if (isPress && state == GameState::GS_WAITING_TO_COMPARE) {
         return gameController->CollectTricks();
+    }
     if (isPress && state == GameState::GS_WAITING_TO_PLAY_NEXT_TRICK) {
         return gameController->PlayNextTrickOnTouch();
     }
     if (!IsUserToPlay()) return;
     if (!isHeld) return Follow(*touch);
-    if (glm::distance(WorldPoint(*touch), lastMouseDownPosition_) >= kLeastMove)
+    if (glm::distance(WorldPoint(*touch), lastMouseDownPosition_) >= kLeastMove) {
         return Slide(*touch);
+    }
     if (selectedCardView_) Release(&selectedCardView_->Object());
 }
 

@@ -48,7 +48,10 @@ private:
     const engine::Touch* TouchOnTable() const;
     bool IsUserToPlay() const;
     engine::Vec2 WorldPoint(const engine::Touch& touch) const;
+    /// A lifted card still counts as lying where it rose from, or a finger near its lower edge
+    /// would be left on the card beneath it.
     engine::GameObject* HitTest(const engine::Touch& touch) const;
+    bool WasUncoveredByLift(engine::Vec2 point, const engine::GameObject* hit) const;
     void Follow(const engine::Touch& touch);
     void Begin(const engine::Touch& touch);
     void Slide(const engine::Touch& touch);

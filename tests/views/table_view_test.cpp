@@ -80,6 +80,29 @@ TEST_F(Touch, WhereCardsOverlapTheOneOnTopIsMeant) {
     EXPECT_THAT(controller.played, ElementsAre(1));
 }
 
+TEST_F(Touch, ACardThatRisesFromUnderTheFingerIsStillTheOneMeant) {
+    const float nearEdge = kCardSize.y * kRestScale.y / 2 - kUp / 2;
+    const struct {
+        Vec2 press;
+        Vec2 release;
+    } kCases[] = {
+        {{0, -nearEdge}, {0, -nearEdge}},          // it uncovers the felt
+        {{-0.6F, -nearEdge}, {-0.6F, -nearEdge}},  // it uncovers its neighbour
+        {{-1, -nearEdge}, {-0.6F, -nearEdge}},     // the finger moves on to the next card
+        {{-1, nearEdge}, {-0.6F, nearEdge}},       // and likewise along the top
+    };
+    for (const auto& touch : kCases) {
+        SCOPED_TRACE(&touch - kCases);
+        controller.played.clear();
+        hand->UpdateDistributedCards(false);
+        Finger(Type::PointerDown, OnScreen(touch.press));
+        Finger(Type::PointerMove, OnScreen(touch.release));
+        EXPECT_THAT(Ys(), Near({0, kUp, 0}));
+        Finger(Type::PointerUp, OnScreen(touch.release));
+        EXPECT_THAT(controller.played, ElementsAre(1));
+    }
+}
+
 TEST_F(Touch, AnUnplayableCardIsReportedButNeverLifted) {
     Finger(Type::PointerDown, OverCard(1));
     Finger(Type::PointerMove, OverCard(2));
@@ -95,6 +118,15 @@ TEST_F(Touch, AnUnplayableCardThatIsTappedWhileTheHandIsSortedStillReachesItsPla
     EXPECT_THAT(controller.played, ElementsAre(0));
     rig.Wait(1);
     EXPECT_NEAR(hand->GetActiveCardObjectAt(0).LocalPosition().x, -1, 0.001);
+}
+
+TEST_F(Touch, ACardThatIsLiftedAndLetGoWhileTheHandIsSortedStillReachesItsPlace) {
+    hand->SortView({{2}, {3}, {1}});
+    Finger(Type::PointerDown, OverCard(0));
+    Finger(Type::PointerUp, OverFelt());
+    rig.Wait(1);
+    EXPECT_THAT(Xs(), Near({-1, 0, 1}));
+    EXPECT_THAT(Ys(), Near({0, 0, 0}));
 }
 
 TEST_F(Touch, AFlickToAnotherCardLeavesNoneLifted) {
