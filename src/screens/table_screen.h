@@ -170,7 +170,11 @@ protected:
 
     static int SlotOf(const IGameData& game, int seat);
     int SlotCount() const { return static_cast<int>(tableView->seatViews.size()); }
+    bool HasSeatView(int slot) const { return static_cast<bool>(tableView->seatViews.at(slot)); }
     ParticipantInfoView& BadgeAt(int slot) const;
+    /// From that slot on, skipping seat views that are missing.
+    std::vector<ParticipantInfoView*> Badges(int firstSlot = kUserSlot) const;
+    std::vector<ParticipantInfoView*> ComputerBadges() const { return Badges(kUserSlot + 1); }
     CardView& CardViewOf(int rawValue) const { return deckView->GetCardView(rawValue - 1); }
     void PlaySound(std::string_view name) { soundController_->PlaySoundEffect(name); }
     void ShowNameAndPicture(const IGameData& game, int seat);
@@ -179,6 +183,7 @@ protected:
     void SetCardsToHand(HandView& hand, const std::vector<core::HandCard>& cards, bool isShowFace,
                         bool isAnimate);
     void MarkPlayableCards(const IGameData& game, int seat);
+    static void EmptyBidBubble(const ParticipantInfoView& badge);
     void GrowBidText(const ui::TextLabelView& bubble) const;
     /// The world position to which the chip should go.
     engine::Vec3 AimDealerChip(const IGameData& game);

@@ -128,6 +128,22 @@ TEST_P(EveryTable, AResumedTrickIsStackedInTheOrderPlayed) {
     EXPECT_THAT(orders, ElementsAre(0, 2, 4));
 }
 
+TEST_P(EveryTable, ASlowPressAtTheFootOfACardPlaysThatCard) {
+    AtTable app{GetParam()};
+    app.Tap("New Game");
+    app.user.PlayUntil([&] { return app.table.IsUserToPlay(); });
+    app.Wait(1);
+    const int card = app.table.PlayableCards().back();
+    const CardView& view = *app.table.View().userHandView->GetActiveCardViewWithImageValue(card);
+    const engine::Vec2 foot = view.Object().LocalToWorld()(view.boxCollider->size * -0.45F);
+    const engine::Vec2 point = app.GetRuntime().MainCamera().WorldToScreen()(foot);
+
+    app.Send(engine::InputEvent::Type::PointerDown, point);
+    app.Wait(0.2F);
+    app.Send(engine::InputEvent::Type::PointerUp, point);
+    EXPECT_THAT(app.table.Trick(), testing::Contains(card));
+}
+
 TEST_P(EveryTable, TheUsersTurnGreysAndMarksOnlyWhileItLasts) {
     AtTable app{GetParam()};
     app.Tap("New Game");

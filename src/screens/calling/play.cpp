@@ -51,6 +51,7 @@ void CallingScreen::OnParticipantTookBid(const IGameData& game, int seat, int bi
 void CallingScreen::OnBiddingCompleted(const IGameData& game) {
     TableScreen::OnBiddingCompleted(game);
     for (int seat = 0; seat < game.GetSeatCount(); ++seat) {
+        if (!HasSeatView(SlotOf(game, seat))) continue;
         ShowTricksOverCall(game, seat);
         BadgeOf(game, seat).tlRoundRect->SetVisible(true);
     }

@@ -40,10 +40,7 @@ void GameViewController::DealSet(const IGameData& game, int seat, int set) {
 }
 
 void GameViewController::HideBidBubbles() {
-    for (int slot = kUserSlot + 1; slot < SlotCount(); ++slot) {
-        BadgeAt(slot).tlCircle->SetLabelText("");
-        BadgeAt(slot).tlCircle->SetVisible(false);
-    }
+    for (const auto* badge : ComputerBadges()) EmptyBidBubble(*badge);
 }
 
 void GameViewController::OnBiddingStarted(const IGameData& /*game*/) {
@@ -76,9 +73,7 @@ void GameViewController::OnParticipantBidRedouble(const IGameData& game, int sea
 }
 
 void GameViewController::HideDoubleLabels() {
-    for (int slot = kUserSlot + 1; slot < SlotCount(); ++slot) {
-        BadgeAt(slot).HideDoubleRedoubleImmediate();
-    }
+    for (auto* badge : ComputerBadges()) badge->HideDoubleRedoubleImmediate();
 }
 
 void GameViewController::OnBiddingCompleted(const IGameData& game) {

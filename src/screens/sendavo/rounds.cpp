@@ -130,9 +130,7 @@ void GameViewController::HideRoundOver() {
 }
 
 void GameViewController::HideMarriageMarks() {
-    for (int slot = 0; slot < SlotCount(); ++slot) {
-        BadgeAt(slot).imgMarriage->Object().SetActive(false);
-    }
+    for (const auto* badge : Badges()) badge->imgMarriage->Object().SetActive(false);
 }
 
 void GameViewController::OpenMenu(const std::string& trigger) {

@@ -1,12 +1,13 @@
 #include "app/r.h"
 #include "engine/tween/fluent.h"
 #include "screens/table_screen.h"
+#include "views/layout.h"
 
 namespace com::ravik::cardgames::screens {
 namespace {
 
-/// A hand's own deal sets off after a short delay.
-constexpr float kWholeHandDealTime = 0.125F + ::ravik::R::CARD_DISTRIBUTION_TIME;
+constexpr float kWholeHandDealTime =
+    views::layout::kStartDelay + ::ravik::R::CARD_DISTRIBUTION_TIME;
 
 }  // namespace
 
@@ -58,10 +59,12 @@ void TableScreen::GrowBidText(const ui::TextLabelView& bubble) const {
 }
 
 void TableScreen::OnBiddingCompleted(const IGameData& /*game*/) {
-    for (int slot = 0; slot < SlotCount(); ++slot) {
-        BadgeAt(slot).tlCircle->SetLabelText("");
-        BadgeAt(slot).tlCircle->SetVisible(false);
-    }
+    for (const auto* badge : Badges()) EmptyBidBubble(*badge);
+}
+
+void TableScreen::EmptyBidBubble(const ParticipantInfoView& badge) {
+    badge.tlCircle->SetLabelText("");
+    badge.tlCircle->SetVisible(false);
 }
 
 }  // namespace com::ravik::cardgames::screens

@@ -55,11 +55,11 @@ void TableScreen::ShowComputerBadges() {
 }
 
 void TableScreen::HideBidBubbles() {
-    for (int slot = 0; slot < SlotCount(); ++slot) BadgeAt(slot).tlCircle->SetVisible(false);
+    for (const auto* badge : Badges()) badge->tlCircle->SetVisible(false);
 }
 
 void TableScreen::HideTrickLabels() {
-    for (int slot = 0; slot < SlotCount(); ++slot) BadgeAt(slot).tlRoundRect->SetVisible(false);
+    for (const auto* badge : Badges()) badge->tlRoundRect->SetVisible(false);
 }
 
 void TableScreen::ResetAllViews() {

@@ -61,6 +61,14 @@ ParticipantInfoView& TableScreen::BadgeAt(int slot) const {
     return *tableView->seatViews.at(slot)->viewParticipantInfo;
 }
 
+std::vector<ParticipantInfoView*> TableScreen::Badges(int firstSlot) const {
+    std::vector<ParticipantInfoView*> badges;
+    for (int slot = firstSlot; slot < SlotCount(); ++slot) {
+        if (HasSeatView(slot)) badges.push_back(&BadgeAt(slot));
+    }
+    return badges;
+}
+
 void TableScreen::Vibrate() {
     const int setting =
         GetRuntime().preferences.GetInt(SoundController::KEY_VIBRATION, SoundController::TRUE);
