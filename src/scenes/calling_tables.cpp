@@ -43,8 +43,7 @@ void AddScores(const Table& table, CallingScreen& screen, CallingController& con
     OnClick(MakeDimTappable(*screen.glassPaneImage), controller,
             &CallingController::OnClickGlassPane);
 
-    // The score table keeps clear of the toast.
-    screen.scoreView = AddScoreTable(AddRoomAbove(table.userSeat, "Score room", -30, 0));
+    screen.scoreView = AddScoreTable(table);
     screen.toastGameOver = AddGameOverToast(table.canvas);
     table.bannerFit.gameOverToast = screen.toastGameOver;
 }
@@ -69,13 +68,13 @@ Screen& BuildCallingTable(GameObject& root, TableLook look) {
 void BuildVornel(GameObject& root) {
     namespace vornel = cardgames::vornel;
     BuildCallingTable<vornel::controller::GameController, vornel::views::GameViewController>(
-        root, {Game::Vornel, "Vornel", "Spades are trump. The first to 30 points wins."});
+        root, {Game::Vornel, "Vornel", "Spades are trumps. The first to 30 points wins."});
 }
 
 void BuildOstrane(GameObject& root) {
     namespace ostrane = cardgames::ostrane::controller;
     auto& screen = BuildCallingTable<ostrane::GameController, ostrane::GameViewController>(
-        root, {Game::Ostrane, "Ostrane", "Spades are trump. The best total of five rounds wins."});
+        root, {Game::Ostrane, "Ostrane", "Spades are trumps. The best total of five rounds wins."});
     screen.scoreView->SetGameLength(kOstraneRounds);
 }
 

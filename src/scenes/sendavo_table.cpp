@@ -4,12 +4,10 @@
 #include "scenes/kit/shown_while.h"
 #include "scenes/table/sendavo/pieces.h"
 #include "scenes/tables.h"
-#include "sendavo/flow/game_controller.h"
 
 namespace scenes {
 namespace {
 
-using com::ravik::cardgames::sendavo::controller::GameController;
 using com::ravik::ui::TextLabelView;
 using com::ravik::ui::UIAnimator;
 
@@ -34,7 +32,7 @@ TextLabelView& AddDoubleLabel(GameObject& seat, Slot slot) {
 /// The bids' bubbles have gone before a pair can show, so its mark takes their place.
 void AddSeatMarks(const Table& table, Slot slot) {
     ParticipantInfoView& badge = table.Badge(slot);
-    badge.imgMarriage = AddImage(table.Seat(slot), "Pair mark",
+    badge.imgMarriage = AddImage(AddShownInPlay(table, table.Seat(slot)), "Pair mark",
                                  Centered(SpeechSpot(slot), theme::kPairMarkSize), art::PairMark());
     badge.imgMarriage->Object().SetActive(false);
     if (slot != kUserSlot) badge.tlDoubleRedouble = AddDoubleLabel(table.Seat(slot), slot);
@@ -44,11 +42,13 @@ engine::Button& AddSkipButton(GameObject& userSeat) {
     engine::Button& skip = AddTextButton(
         userSeat, "Skip", Centered({-kCornerOfHand, -20}, {220, 96}), "Skip", ButtonStyle::Primary);
     skip.Object().SetActive(false);
+    AddLabel(AddShownWith(userSeat, "Skip caption", skip.Object()), "Words",
+             Centered({-kCornerOfHand, 80}), "The round\nis decided", {.size = theme::kSmallText});
     return skip;
 }
 
 /// Lights the trump up whenever a tap would show it.
-void AddTrumpHalo(GameObject& userSeat, const GameController& controller) {
+void AddTrumpHalo(GameObject& userSeat, const SendavoController& controller) {
     GameObject& halo = AddShownWhile(userSeat, "Trump halo",
                                      [&controller] { return controller.MayUserAskForTrump(); });
     AddImage(halo, "Light", Centered(kTrumpSpot, {290, 350}), art::Glow(), theme::kGold).corner =
@@ -59,7 +59,7 @@ void AddTrumpHalo(GameObject& userSeat, const GameController& controller) {
 }  // namespace
 
 void BuildSendavo(GameObject& root) {
-    auto& controller = root.AddChild("Game controller").AddComponent<GameController>();
+    auto& controller = root.AddChild("Game controller").AddComponent<SendavoController>();
     auto& screen = root.AddChild("Screen").AddComponent<SendavoScreen>();
     controller.uiController = screen;
     controller.isSaveGame = true;
@@ -74,7 +74,7 @@ void BuildSendavo(GameObject& root) {
     screen.skipButton = AddSkipButton(table.userSeat);
     AddTrumpHalo(table.userSeat, controller);
     screen.trumpButton = AddTrumpButton(table.userSeat, kTrumpSpot);
-    AddBidPopups(table, screen);
+    AddBidPopups(table, screen, controller);
     AddDialogs(table, screen);
     // Above the glass pane: they explain a round's result.
     AddBoards(table, screen);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "screens/at_table.h"
 
 namespace screens_test {
@@ -72,6 +74,34 @@ TEST(BidPopup, StepsAndSlidesBetweenTheLowestBidAnd28) {
     popup.Open(true);
     EXPECT_EQ(shown, "16");
     EXPECT_TRUE(popup.btnInc->interactable);
+}
+
+TEST(BidPopup, SaysWhoBidWhatAndWhetherMatchingIsEnough) {
+    AtTable app{Game::Sendavo};
+    const auto& screen = app.Find<SendavoScreen>();
+    const std::string& prompt =
+        screen.bidView->Object().Find("Title")->GetComponent<engine::Text>()->text;
+    std::set<std::string> choicesSeen;
+    app.Tap("New Game");
+    for (int turn = 0; turn < 60; ++turn) {
+        app.user.PlayUntil([&] { return app.IsShown("Bid") || app.IsShown("Play Again"); });
+        if (app.IsShown("Play Again")) {
+            app.TapWhenReady("Play Again");
+            continue;
+        }
+        const auto& game = *app.table.SendavoRecord();
+        const int lowest = screen.bidView->GetValue();
+        const std::string highest = std::to_string(game.currentMaxBidValue);
+        const std::string choices =
+            lowest > game.currentMaxBidValue ? "raise or pass" : "match, raise or pass";
+        const std::string name =
+            game.GetDisplayNameFromUserPresp(std::max(game.currentMaxBiddedPlayerNo, 0));
+        EXPECT_EQ(prompt, lowest == 16 ? "Your bid" : name + " bid " + highest + ": " + choices);
+        if (lowest > 16) choicesSeen.insert(choices);
+        app.TapWhenReady(lowest < 19 ? "Bid" : "Pass");
+        app.Wait(0.3F);
+    }
+    EXPECT_EQ(choicesSeen.size(), 2);
 }
 
 TEST(BidBubble, TellsAPassFromABidAndShowsNoneForTheUser) {

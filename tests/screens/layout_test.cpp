@@ -28,7 +28,8 @@ const std::set<std::string> kFurniture = {"Avatar",         "Bubble",
                                           "Call pop-up",    "Bid pop-up",
                                           "Trump selector", "Double offer",
                                           "Redouble offer", "Single hand offer",
-                                          "Redeal notice",  "Pair notice"};
+                                          "Redeal notice",  "Pair notice",
+                                          "Score table"};
 
 Rect BoundsOf(const GameObject& object, Rect own) {
     return {object.LocalToWorld()(own.min), object.LocalToWorld()(own.max)};
@@ -120,6 +121,39 @@ TEST_P(EveryTable, NothingIsCutOffOrCoveredWhenTheUserIsAsked) {
         EXPECT_GT(looks, 100);
         EXPECT_EQ(clashes, std::set<std::string>{}) << "at a width of " << size.x;
     }
+}
+
+TEST(ScoreTable, LeavesTheSeatsAndTheirLabelsInView) {
+    for (const Vec2 size : {kSquarest, Vec2{1280, 720}, kWidest}) {
+        AtTable app{Game::Ostrane, {.screenSize = size}};
+        app.Tap("New Game");
+        app.PlayUntilShown("Score table");
+        std::set<std::string> clashes;
+        NoteClashes(app, clashes);
+        EXPECT_EQ(clashes, std::set<std::string>{}) << "at a width of " << size.x;
+    }
+}
+
+TEST_P(EveryTable, TheSecondClickOfADoubleClickInTheLobbyStartsNoGame) {
+    for (const Vec2 size : {kSquarest, Vec2{1280, 720}, kWidest}) {
+        AtTable app{GetParam(), {.screenSize = size}};
+        const auto boundsOf = [&](const char* name) {
+            return BoundsOf(app.Object(name), app.Object(name).LocalRect());
+        };
+        const float buttonsTop = boundsOf("New Game").max.y;
+        app.LeaveTable();
+        EXPECT_LT(buttonsTop, boundsOf("Vornel").min.y);
+    }
+}
+
+TEST_P(EveryTable, AFinishedGameLeavesNoMarksAboveTheUsersBadge) {
+    AtTable app{GetParam()};
+    app.Tap("New Game");
+    app.user.PlayToGameOver();
+    app.WaitForControl("Play Again");
+    for (const char* mark : {"Dealer chip", "User's name"}) EXPECT_FALSE(app.IsShown(mark)) << mark;
+    app.Tap("Play Again");
+    EXPECT_TRUE(app.IsShown("Dealer chip"));
 }
 
 TEST_P(EveryTable, AResizedTableLooksAsIfItHadOpenedAtThatSize) {

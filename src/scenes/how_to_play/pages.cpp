@@ -11,7 +11,7 @@ constexpr auto kMarked = ShownCard::Look::Marked;
 
 Page Partners() {
     return {"Win tricks with your partner",
-            {"You and Top play against Left and Right, with eight cards each.",
+            {"You and Top, your partner, play against Left and Right, with eight cards each.",
              "In turn, everyone plays one card: that is a trick. Tap a card to play it. You must "
              "follow the suit that was led if you can.",
              "The strongest card of that suit takes the trick, and its player leads the next."},
@@ -25,7 +25,9 @@ Page CardPoints() {
     return {"Jacks and nines rule",
             {"From the strongest down, each suit runs J, 9, A, 10, K, Q, 8, 7.",
              "What counts is not how many tricks your side takes, but the points in them.",
-             "A jack is worth 3, a nine 2, an ace or a ten 1. That makes 28 in the pack."},
+             "A jack is worth 3, a nine 2, an ace or a ten 1. That makes 28 in the pack.",
+             "In play, the board at the top left shows whose bid stands, and the points that each "
+             "side has taken so far."},
             Rows({"Strongest first",
                   {{"JS", kPlain, "3 points"},
                    {"9S", kPlain, "2 points"},
@@ -42,21 +44,23 @@ Page Bidding() {
     return {"Bid on four cards",
             {"After the first four cards, bid the points that your side will take, from 16 to 28, "
              "or pass. Whoever bid first may match a raise and stay ahead.",
-             "The winner secretly picks the trump suit, or leaves it to their 7th card, "
-             "which stays face down until the trump is shown.",
-             "The other side may double the stakes, and the bidder’s side may redouble."},
+             "The winner secretly picks the trump suit, or leaves it to their unseen 7th card.",
+             "The other side may double the stakes, and the bidder’s side may redouble.",
+             "The cards are dealt again if the other side has no trump, or if a 7th card leaves "
+             "the bidder with one trump or no trump points."},
             Rows({"Strong in one suit: worth a bid", {{"JD"}, {"9D"}, {"KD"}, {"JC"}}},
                  {"Weak and scattered: pass", {{"8S"}, {"QH"}, {"10C"}, {"7D"}}})};
 }
 
 Page HiddenTrump() {
     return {"The hidden trump",
-            {"If you cannot follow suit, you may tap Trump to turn it up. You must then play a "
-             "trump if you have one.",
+            {"If you cannot follow suit, the Trump card glows: you may tap it to turn it up. You "
+             "must then play a trump if you have one.",
              "From then on trumps beat all other suits. Unless you hold nothing else, you may not "
              "trump lower than someone already has.",
-             "Holding its K and Q when the trump is shown moves the bid 4 in your side’s favour, "
-             "but never below 16."},
+             "Holding its K and Q as it is shown is a marriage: the bid moves 4 your way, but "
+             "never below 16.",
+             "If you chose the trump, tap the eye to peek."},
             Rows({"No trump counts until it is shown",
                   {{"back", kPlain, "A suit"}, {"7th", kPlain, "7th card"}}},
                  {"Hearts are shown",
@@ -66,6 +70,8 @@ Page HiddenTrump() {
 Page RaceToSix() {
     return {"First to six",
             {"Only the bidder’s side scores: up if it takes at least its bid, down if not.",
+             "Once the result is certain, Skip appears: tap it to end the round without the last "
+             "tricks.",
              "With a superb hand you may play a single hand, unless the bid is redoubled: alone, "
              "with no trump, you lead and must win every trick.",
              "A side wins the game at +6, and loses it at −6."},
@@ -166,7 +172,8 @@ std::vector<Page> PagesOf(Game game) {
     }
     if (game == Game::Vornel) {
         return {Tricks(), FollowingSuit(), Spades(),
-                Calls("The first round has no calls: each trick simply scores a point."),
+                Calls("The first round has no calls, so its labels read like 2/0: each trick "
+                      "simply scores a point."),
                 RaceToThirty()};
     }
     return {Tricks(), BeatingTheTrick(), Spades(),

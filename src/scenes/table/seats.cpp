@@ -25,13 +25,13 @@ struct SeatLayout {
 };
 
 constexpr SeatLayout kLayouts[] = {
-    {{0, 116}, {-486, 228}, {-724, 228}, 90},
+    {{0, 116}, {-560, 228}, {-798, 228}, 90},
     {{0, 0}, {-154, 0}, {120, 0}, 135},
     {{0, 0}, {154, 0}, {-120, 0}, 270},
     {{0, 0}, {154, 0}, {-120, 0}, 45},
 };
 
-constexpr Vec2 kUserNameSpot{-618, 228};
+constexpr Vec2 kUserNameSpot{-692, 228};
 
 engine::Text& AddNamePlate(GameObject& parent, Slot slot, const Placement& placement) {
     GameObject& plate = AddPanel(parent, "Name plate", placement, theme::kPanel, 23).Object();
@@ -107,7 +107,7 @@ bool ShowsAnythingAboveHand(const Table& table) {
 
 /// Says whose the labels and the chip above the hand are, since the user has no badge there.
 void AddUserName(const Table& table) {
-    GameObject& name = AddShownWhile(table.userSeat, "User's name",
+    GameObject& name = AddShownWhile(AddShownInPlay(table, table.userSeat), "User's name",
                                      [table] { return ShowsAnythingAboveHand(table); });
     AddNamePlate(name, kUserSlot, Centered(kUserNameSpot, {112, 46}));
 }
@@ -116,12 +116,17 @@ void AddUserName(const Table& table) {
 
 Vec2 SpeechSpot(Slot slot) { return kLayouts[slot].speech; }
 
+GameObject& AddShownInPlay(const Table& table, GameObject& parent) {
+    return AddShownWhile(parent, "In play",
+                         [table] { return !table.Badge(kUserSlot).Object().IsActiveSelf(); });
+}
+
 void AddSeats(const Table& table) {
     for (const Slot slot : kSlots) {
         table.screen.tableView->seatViews.emplace_back(AddSeat(table, slot));
     }
     AddUserName(table);
-    table.screen.tDelaerChip = AddImage(table.canvas, "Dealer chip",
+    table.screen.tDelaerChip = AddImage(AddShownInPlay(table, table.canvas), "Dealer chip",
                                         Centered({0, 0}, theme::kDealerChipSize), art::DealerChip())
                                    .Object();
     table.screen.tDelaerChip->SetActive(false);

@@ -11,9 +11,8 @@ namespace {
 
 using engine::Button;
 
-constexpr Vec2 kStartButtonSize{360, 112};
-constexpr float kButtonRow = -190;
-constexpr float kSideBySide = 200;
+constexpr Vec2 kStartButtonSize{400, 120};
+constexpr float kSideBySide = 224;
 
 /// Where there is a game to resume, New Game steps aside and leaves the gold to Resume.
 class MakesRoomForResume : public engine::Component {
@@ -34,28 +33,38 @@ private:
 
 void AddWelcome(GameObject& welcome, const TableLook& look) {
     for (const float side : {-1.0F, 0.0F, 1.0F}) {
-        AddCardPicture(welcome, art::CardBack(), {side * 72, 232 - std::abs(side) * 12}, 0.6F,
+        AddCardPicture(welcome, art::CardBack(), {side * 104, 166 - std::abs(side) * 16}, 0.86F,
                        side * -14);
     }
-    AddLabel(welcome, "Game", Centered({0, 44}), look.title,
+    AddLabel(welcome, "Game", Centered({0, -72}), look.title,
              {.size = 104, .weight = engine::FontWeight::Bold});
-    AddLabel(welcome, "Tagline", Centered({0, -52}), look.tagline,
-             {.color = theme::kQuiet, .weight = engine::FontWeight::Regular});
+    AddLabel(welcome, "Tagline", Centered({0, -172}), look.tagline,
+             {.size = theme::kButtonText, .weight = engine::FontWeight::Regular});
+}
+
+void AddMenuTip(GameObject& tip) {
+    AddLabel(tip, "Words",
+             Placement::At(anchor::kTopLeft, {kCornerInset + 370, -kCornerInset}, {600, 48}),
+             "← New here? See How to play", {.size = 32, .align = engine::Text::Align::Left});
 }
 
 }  // namespace
 
 void AddStartButtons(const Table& table, const TableLook& look) {
-    const auto add = [&](const char* name, Vec2 offset) -> Button& {
-        return AddTextButton(table.middle, name, Centered(offset, kStartButtonSize), name,
+    const auto add = [](GameObject& parent, const char* name, float x) -> Button& {
+        return AddTextButton(parent, name, Centered({x, 0}, kStartButtonSize), name,
                              ButtonStyle::Primary);
     };
     TableScreen& screen = table.screen;
-    screen.newGameButton = add("New Game", {0, kButtonRow});
-    screen.resumeButton = add("Resume", {kSideBySide, kButtonRow});
-    screen.playAgainButton = add("Play Again", {0, 0});
+    // Below where the lobby's tiles were, or a double click on one would discard a saved game.
+    screen.newGameButton = add(table.userSeat, "New Game", 0);
+    screen.resumeButton = add(table.userSeat, "Resume", kSideBySide);
+    screen.playAgainButton = add(table.middle, "Play Again", 0);
     table.middle.AddComponent<MakesRoomForResume>(screen);
-    AddWelcome(AddShownWith(table.middle, "Welcome", screen.newGameButton->Object()), look);
+
+    GameObject& newGame = screen.newGameButton->Object();
+    AddWelcome(AddShownWith(table.middle, "Welcome", newGame), look);
+    AddMenuTip(AddShownWith(table.canvas, "Menu tip", newGame));
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "scenes/table/table.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "scenes/art.h"
@@ -19,8 +20,8 @@ constexpr float kTopSeatRoom = 180;
 /// Keeps the bottom edge of its object a fixed way above the user's seat.
 class RestsOnSeat : public engine::Component {
 public:
-    RestsOnSeat(GameObject& seat, float gap, float topMargin)
-        : seat_(seat), gap_(gap), topMargin_(topMargin) {
+    RestsOnSeat(GameObject& seat, float gap, float leastHeight)
+        : seat_(seat), gap_(gap), leastHeight_(leastHeight) {
         startOrder = 1;  // The seat is moved first.
     }
 
@@ -28,13 +29,15 @@ private:
     void Start() override { OnScreenResized(); }
     void OnScreenResized() override {
         const float bottomMargin = seat_->anchoredPosition.y + gap_;
-        Object().sizeDelta.y = -bottomMargin - topMargin_;
-        Object().anchoredPosition.y = (bottomMargin - topMargin_) / 2;
+        const float topMargin =
+            std::min(kTopSeatRoom, Object().Parent()->Size().y - bottomMargin - leastHeight_);
+        Object().sizeDelta.y = -bottomMargin - topMargin;
+        Object().anchoredPosition.y = (bottomMargin - topMargin) / 2;
     }
 
     engine::Handle<GameObject> seat_;
     float gap_;
-    float topMargin_;
+    float leastHeight_;
 };
 
 void AddOutline(GameObject& backdrop) {
@@ -62,9 +65,9 @@ void AddTurnNotice(const Table& table) {
 
 }  // namespace
 
-GameObject& AddRoomAbove(GameObject& userSeat, std::string name, float gap, float topMargin) {
+GameObject& AddRoomAbove(GameObject& userSeat, std::string name, float gap, float leastHeight) {
     GameObject& room = userSeat.Parent()->AddChild(std::move(name), Placement::Fill());
-    room.AddComponent<RestsOnSeat>(userSeat, gap, topMargin);
+    room.AddComponent<RestsOnSeat>(userSeat, gap, leastHeight);
     return room;
 }
 
@@ -76,12 +79,11 @@ Table AddTable(GameObject& root, TableScreen& screen, const TableLook& look) {
 
     GameObject& userSeat =
         stage.canvas.AddChild("Seat You", Placement::At(anchor::kBottom, {0, kHandHeight}));
-    const Table table{
-        .screen = screen,
-        .canvas = stage.canvas,
-        .middle = AddRoomAbove(userSeat, "Middle", theme::kCardSize.y / 2, kTopSeatRoom),
-        .userSeat = userSeat,
-        .bannerFit = stage.canvas.AddComponent<AdjustViewWithResolution>()};
+    const Table table{.screen = screen,
+                      .canvas = stage.canvas,
+                      .middle = AddRoomAbove(userSeat, "Middle", theme::kCardSize.y / 2),
+                      .userSeat = userSeat,
+                      .bannerFit = stage.canvas.AddComponent<AdjustViewWithResolution>()};
     AddSeats(table);
     AddCards(table, look);
     AddTurnNotice(table);

@@ -57,8 +57,12 @@ Table AddTable(GameObject& root, TableScreen& screen, const TableLook& look);
 /// The corner buttons and their panels. They come last, so that nothing ever covers them.
 void AddTableMenu(const Table& table, Game game);
 
-/// A room as wide as the window, from `gap` above the user's seat to `topMargin` below the top.
-GameObject& AddRoomAbove(GameObject& userSeat, std::string name, float gap, float topMargin);
+/// A room as wide as the window, from `gap` above the user's seat up to the top seat. It takes the
+/// top seat's place too rather than be less than `leastHeight` high.
+GameObject& AddRoomAbove(GameObject& userSeat, std::string name, float gap, float leastHeight = 0);
+
+/// For the marks of a round, which go when the game is over and the user's badge comes back.
+GameObject& AddShownInPlay(const Table& table, GameObject& parent);
 
 /// Where a seat shows what it has to say, from the seat's centre.
 Vec2 SpeechSpot(Slot slot);

@@ -8,6 +8,6 @@
 namespace scenes {
 
 com::ravik::cardgames::screens::CallPopup& AddCallPopup(const Table& table);
-com::ravik::cardgames::views::ScoreView& AddScoreTable(GameObject& room);
+com::ravik::cardgames::views::ScoreView& AddScoreTable(const Table& table);
 
 }  // namespace scenes

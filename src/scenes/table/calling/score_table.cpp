@@ -17,13 +17,13 @@ using com::ravik::cardgames::views::ScoreView;
 using engine::FontWeight;
 using engine::ScrollRect;
 
-constexpr Vec2 kPanelSize{1080, 820};
-constexpr Vec2 kRowSize{980, 76};
+constexpr Vec2 kPanelSize{960, 752};
+constexpr Vec2 kRowSize{860, 68};
 constexpr float kRowsHeight = 5 * kRowSize.y;
-constexpr float kRowsMiddle = -382;
-constexpr float kHeadColumn = -400;
-constexpr float kFirstColumn = -212;
-constexpr float kColumnStep = 200;
+constexpr float kRowsMiddle = -348;
+constexpr float kHeadColumn = -360;
+constexpr float kFirstColumn = -196;
+constexpr float kColumnStep = 178;
 constexpr TextStyle kHeadStyle{.size = 38, .color = theme::kQuiet};
 
 /// Writes the losses of its row in red.
@@ -105,20 +105,22 @@ void AddRoundRows(GameObject& frame, ScoreView& view) {
 
 }  // namespace
 
-ScoreView& AddScoreTable(GameObject& room) {
+ScoreView& AddScoreTable(const Table& table) {
+    // It keeps clear of the game-over toast, and of the seats' labels, which explain the last row.
+    GameObject& room = AddRoomAbove(table.userSeat, "Score room", -26, kPanelSize.y);
     GameObject& frame = AddPopupFrame(room, "Score table", Centered({0, 0}, kPanelSize));
     auto& view = frame.AddComponent<ScoreView>();
     view.animator = AddPopupAnimator(frame);
-    view.txtTitle = AddLabel(frame, "Title", FromTop(-68), "Score", kTitleStyle);
-    view.rvColumnHead = MakeRow(frame.AddChild("Seats", FromTop(-152)), {}, kHeadStyle);
+    view.txtTitle = AddLabel(frame, "Title", FromTop(-64), "Score", kTitleStyle);
+    view.rvColumnHead = MakeRow(frame.AddChild("Seats", FromTop(-142)), {}, kHeadStyle);
     AddRoundRows(frame, view);
-    AddImage(frame, "Rule", FromTop(-585, {kRowSize.x, 3}), {}, theme::kEdge);
-    view.rvFinalScore = MakeRow(frame.AddChild("Totals", FromTop(-634)), "Total",
+    AddImage(frame, "Rule", FromTop(-530, {kRowSize.x, 3}), {}, theme::kEdge);
+    view.rvFinalScore = MakeRow(frame.AddChild("Totals", FromTop(-578)), "Total",
                                 {.size = 48, .color = theme::kGold, .weight = FontWeight::Bold});
-    view.txtGameLength = AddLabel(frame, "Game length", Placement::At(anchor::kTop, {-335, -738}),
+    view.txtGameLength = AddLabel(frame, "Game length", Placement::At(anchor::kTop, {-296, -674}),
                                   {}, kCaptionStyle);
-    view.btnClose = AddTextButton(frame, "Close score", FromTop(-738, theme::kButtonSize), "Close",
-                                  ButtonStyle::Primary);
+    view.btnClose = AddTextButton(frame, "Close score", FromTop(-674, {260, theme::kTapSize}),
+                                  "Close", ButtonStyle::Primary);
     return view;
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <string>
 
 #include "scenes/kit/buttons.h"
@@ -12,12 +14,49 @@ namespace {
 using com::ravik::cardgames::sendavo::views::BidView;
 using com::ravik::cardgames::views::TrumpSelectView;
 using engine::Button;
+using Record = com::ravik::cardgames::sendavo::GameDataOffline;
 
 constexpr int kLowestBid = 16;
 constexpr int kHighestBid = 28;
 constexpr float kSliderRow = -22;
 constexpr float kButtonRow = -146;
 constexpr TextStyle kPromptStyle{.size = theme::kButtonText, .color = theme::kQuiet};
+
+/// Writes its label from the record whenever its pop-up opens.
+class Commentary : public engine::Component {
+public:
+    using Words = std::string (*)(const Record&);
+
+    Commentary(const SendavoController& controller, Words words)
+        : controller_(controller), words_(words) {}
+
+private:
+    void OnEnable() override {
+        const Record* game = controller_.GetGameData();
+        if (game) Object().GetComponent<engine::Text>()->text = words_(*game);
+    }
+
+    const SendavoController& controller_;
+    Words words_;
+};
+
+/// Who has bid how much, and whether matching it is enough.
+std::string BidPrompt(const Record& game) {
+    const bool mayMatch = game.baseBiddingPlayer == game.userSeatNo;
+    const int highest = game.currentMaxBidValue;
+    if (mayMatch && highest == Record::BID_MIN) return "Your bid";
+
+    int bidder = game.baseBiddingPlayer;
+    for (int seat = 0; mayMatch && seat < game.seatCount; ++seat) {
+        if (game.GetCurrentBid(seat) == highest) bidder = seat;
+    }
+    return fmt::format("{} bid {}: {}", game.GetDisplayNameFromUserPresp(bidder), highest,
+                       mayMatch ? "match, raise or pass" : "raise or pass");
+}
+
+std::string TrumpNote(const Record& game) {
+    return fmt::format("You won with {}. The trump is hidden until asked for.", game.bidValue);
+}
 
 engine::Slider& AddSlider(GameObject& frame) {
     GameObject& object =
@@ -34,13 +73,15 @@ engine::Slider& AddSlider(GameObject& frame) {
     return slider;
 }
 
-BidView& AddBidPopup(GameObject& middle) {
+BidView& AddBidPopup(GameObject& middle, const SendavoController& controller) {
     GameObject& frame = AddPopupFrame(middle, "Bid pop-up", Centered({0, 0}, {800, 456}));
     auto& view = frame.AddComponent<BidView>();
     view.animator = AddPopupAnimator(frame);
     view.minValue = kLowestBid;
     view.maxValue = kHighestBid;
-    AddLabel(frame, "Title", Centered({0, 178}), "Your bid", kPromptStyle);
+    AddLabel(frame, "Title", Centered({0, 178}), {}, kPromptStyle)
+        .Object()
+        .AddComponent<Commentary>(controller, BidPrompt);
     view.txtValue = AddLabel(frame, "Value", Centered({0, 84}), {},
                              {.size = 120, .weight = engine::FontWeight::Bold});
     view.slider = AddSlider(frame);
@@ -55,13 +96,14 @@ BidView& AddBidPopup(GameObject& middle) {
     return view;
 }
 
-TrumpSelectView& AddTrumpSelector(GameObject& middle) {
+TrumpSelectView& AddTrumpSelector(GameObject& middle, const SendavoController& controller) {
     GameObject& frame = AddPopupFrame(middle, "Trump selector", Centered({0, 0}, {960, 420}));
     auto& view = frame.AddComponent<TrumpSelectView>();
     view.animator = AddPopupAnimator(frame);
     AddLabel(frame, "Title", Centered({0, 152}), "Choose the trump", kTitleStyle);
-    AddLabel(frame, "Note", Centered({0, -166}), "It stays hidden until a player asks for it.",
-             kCaptionStyle);
+    AddLabel(frame, "Note", Centered({0, -166}), {}, kCaptionStyle)
+        .Object()
+        .AddComponent<Commentary>(controller, TrumpNote);
 
     const auto add = [&](int type, const char* name) -> Button& {
         const Vec2 offset{176 * (type - 2), -12};
@@ -80,9 +122,9 @@ TrumpSelectView& AddTrumpSelector(GameObject& middle) {
 
 }  // namespace
 
-void AddBidPopups(const Table& table, SendavoScreen& screen) {
-    screen.bidView = AddBidPopup(table.middle);
-    screen.trumpSelectView = AddTrumpSelector(table.middle);
+void AddBidPopups(const Table& table, SendavoScreen& screen, const SendavoController& controller) {
+    screen.bidView = AddBidPopup(table.middle, controller);
+    screen.trumpSelectView = AddTrumpSelector(table.middle, controller);
 }
 
 }  // namespace scenes

@@ -30,14 +30,17 @@ DialogView& AddDialog(GameObject& parent, std::string name, std::string title,
     return dialog;
 }
 
-/// Its buttons are named "<offer> yes" and "<offer> no".
-DialogView& AddOffer(GameObject& middle, const std::string& offer, std::string yes) {
-    DialogView& dialog = AddDialog(middle, offer + " offer", offer + "?");
-    dialog.btnNegetive = AddTextButton(dialog.Object(), offer + " no",
-                                       Centered({-160, kButtonRow}, theme::kButtonSize), "No");
-    dialog.btnPositive = AddTextButton(dialog.Object(), offer + " yes",
-                                       Centered({160, kButtonRow}, theme::kButtonSize),
-                                       std::move(yes), ButtonStyle::Primary);
+/// Its buttons are named "<offer> yes" and "<offer> no". An offer comes up in nearly every round
+/// and is seldom worth taking, so No has the gold.
+DialogView& AddOffer(GameObject& middle, const std::string& offer, std::string title,
+                     std::string yes) {
+    DialogView& dialog = AddDialog(middle, offer + " offer", std::move(title));
+    dialog.btnNegetive =
+        AddTextButton(dialog.Object(), offer + " no",
+                      Centered({-160, kButtonRow}, theme::kButtonSize), "No", ButtonStyle::Primary);
+    dialog.btnPositive =
+        AddTextButton(dialog.Object(), offer + " yes",
+                      Centered({160, kButtonRow}, theme::kButtonSize), std::move(yes));
     return dialog;
 }
 
@@ -84,12 +87,10 @@ DialogView& AddGameOverNotice(GameObject& middle, SendavoScreen& screen) {
 }  // namespace
 
 void AddDialogs(const Table& table, SendavoScreen& screen) {
-    screen.doubleView = AddOffer(table.middle, "Double", "Double");
-    screen.redoubleView = AddOffer(table.middle, "Redouble", "Redouble");
-    screen.singleHandView = AddOffer(table.middle, "Single hand", "Play alone");
-    // It comes up in nearly every round, and is seldom worth taking.
-    Restyle(*screen.singleHandView->btnNegetive, ButtonStyle::Primary);
-    Restyle(*screen.singleHandView->btnPositive, ButtonStyle::Secondary);
+    screen.doubleView = AddOffer(table.middle, "Double", "Double the stakes?", "Double");
+    screen.redoubleView = AddOffer(table.middle, "Redouble", "Redouble the stakes?", "Redouble");
+    screen.singleHandView =
+        AddOffer(table.middle, "Single hand", "Win every trick alone?", "Play alone");
     screen.invalidDistribution = AddNotice(table.middle, "Redeal", "Dealing again");
     screen.gameOverAlert = AddGameOverNotice(table.middle, screen);
     screen.trumpAlertView = AddPairNotice(table.canvas);
