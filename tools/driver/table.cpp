@@ -15,6 +15,7 @@ using engine::Vec2;
 template <class Cards>
 std::vector<int> RawValues(const Cards& cards) {
     std::vector<int> values;
+    values.reserve(cards.size());
     for (const auto& card : cards) values.push_back(card->rawValue);
     return values;
 }
