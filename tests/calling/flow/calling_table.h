@@ -3,12 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/game_session.h"
 #include "calling/flow/calling_controller.h"
 #include "driver/resume_check.h"
 #include "driver/user.h"
+
+namespace driver {
+inline void PrintTo(Game game, std::ostream* out) { *out << TitleOf(game); }
+}  // namespace driver
 
 namespace calling_flow {
 

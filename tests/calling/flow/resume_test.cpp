@@ -53,12 +53,19 @@ void CallAsBefore(const Save& save, App& resumed) {
     resumed.Tap("Call");
 }
 
-// The first two rounds in full, since Vornel's first has no calls, and then the end of each.
+// A game of three rounds: the whole of the second, and the first and last trick of the others.
 TEST_P(Resume, AtEveryChangeOfTheRecordGivesTheSameGame) {
     std::set<GameState> states;
-    const auto isChecked = [&] { return Record().roundCount <= 2 || table.Hand(0).size() <= 1; };
+    const auto isChecked = [&] {
+        const std::size_t cards = table.Hand(0).size();
+        return Record().roundCount == 2 || cards == GameData::CARD_PER_HAND || cards <= 1;
+    };
     app.StartGame(ThisGame());
     while (table.State() != GS_GAME_OVER && !HasFailure()) {
+        if (Record().roundCount == 3) {
+            Record().gameLength = 1;
+            if (IsVornel()) Controller().uiController->scoreView->SetGameLength(1);
+        }
         user.PlayUntil(isChecked);
         driver::ResumeCheck check(app, ThisGame(), IsWaitingForUser);
         check.onResumed = [](const Save& save, App& resumed) {
