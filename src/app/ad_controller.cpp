@@ -10,7 +10,7 @@ AdController::AdController() { startOrder = kManagerStartOrder; }
 
 void AdController::Start() {
     if (!KeepIfFirst(*this)) return Object().Destroy();
-    primaryAdProvider_ =
+    primaryAdProvider =
         GetRuntime().preferences.GetString(KEY_PRIME_AD_PROVIDER, DEFAULT_PRIMARY_AD_PROVIDER);
     Init();
 }
@@ -37,70 +37,70 @@ engine::AdvertReports AdController::ReportsTo(Handler loaded, Handler failed, Ha
 // The banner
 
 void AdController::LoadBanner() {
-    if (!isBannerAdActive || bannerAdView_) return;
-    bannerAdView_ = networkA->CreateBanner(
+    if (!isBannerAdActive || bannerAdView) return;
+    bannerAdView = networkA->CreateBanner(
         NETWORK_A_BANNER_AD_ID, kBannerHeight, Object(),
         ReportsTo(&AdController::OnBannerLoaded, &AdController::OnBannerFailed));
-    isBannerAdLoading_ = true;
-    isBannerAdLoaded_ = false;
-    bannerAdView_->Load();
+    isBannerAdLoading = true;
+    isBannerAdLoaded = false;
+    bannerAdView->Load();
 }
 
 void AdController::OnBannerLoaded() {
-    bannerAdView_->Show();
-    isBannerAdLoading_ = false;
-    isBannerAdLoaded_ = true;
+    bannerAdView->Show();
+    isBannerAdLoading = false;
+    isBannerAdLoaded = true;
 }
 
 // Loading interstitials
 
 void AdController::CreateAndLoadInterstitialAd() {
-    if (primaryAdProvider_ == AD_PROVIDER_SA) LoadFromNetworkB();
-    if (primaryAdProvider_ == AD_PROVIDER_AN) LoadFromNetworkA();
+    if (primaryAdProvider == AD_PROVIDER_SA) LoadFromNetworkB();
+    if (primaryAdProvider == AD_PROVIDER_AN) LoadFromNetworkA();
 }
 
 void AdController::LoadFromNetworkA() {
     if (!isNetworkAEnabled || !isInterstitialAdActive) return;
-    networkAInterstitialAd_ = networkA->CreateInterstitial(
+    networkAInterstitialAd = networkA->CreateInterstitial(
         NETWORK_A_INTERSTITIAL_AD_ID, Object(),
         ReportsTo(&AdController::OnNetworkALoaded, &AdController::OnNetworkAFailed,
                   &AdController::OnNetworkAClosed));
     // The advert that this one replaces may have been loaded; this one is not.
-    isNetworkAInterstitialAdLoaded_ = false;
-    isNetworkAInterstitialAdLoading_ = true;
-    networkAInterstitialAd_->Load();
+    isNetworkAInterstitialAdLoaded = false;
+    isNetworkAInterstitialAdLoading = true;
+    networkAInterstitialAd->Load();
 }
 
 void AdController::OnNetworkALoaded() {
-    isNetworkAInterstitialAdLoading_ = false;
-    isNetworkAInterstitialAdLoaded_ = true;
+    isNetworkAInterstitialAdLoading = false;
+    isNetworkAInterstitialAdLoaded = true;
 }
 
 void AdController::OnNetworkAFailed() {
-    isNetworkAInterstitialAdLoading_ = false;
-    if (primaryAdProvider_ != AD_PROVIDER_AN) return;
+    isNetworkAInterstitialAdLoading = false;
+    if (primaryAdProvider != AD_PROVIDER_AN) return;
     if (!IsNetworkBInterstitialAdLoaded() && !IsNetworkBInterstitialAdLoading()) LoadFromNetworkB();
 }
 
 void AdController::OnNetworkAClosed() {
-    networkAInterstitialAd_.reset();
-    isNetworkAInterstitialAdLoaded_ = false;
+    networkAInterstitialAd.reset();
+    isNetworkAInterstitialAdLoaded = false;
     CreateAndLoadInterstitialAd();
     FireInterstitialAdClosedAction();
 }
 
 void AdController::LoadFromNetworkB() {
     if (!isNetworkBEnabled || !isInterstitialAdActive) return;
-    networkBInterstitialAd_ = networkB->CreateInterstitial(
+    networkBInterstitialAd = networkB->CreateInterstitial(
         ReportsTo(&AdController::OnNetworkBLoaded, &AdController::OnNetworkBFailed,
                   &AdController::OnNetworkBClosed));
-    isNetworkBInterstitialAdLoading_ = true;
-    networkBInterstitialAd_->Load();
+    isNetworkBInterstitialAdLoading = true;
+    networkBInterstitialAd->Load();
 }
 
 void AdController::OnNetworkBFailed() {
-    isNetworkBInterstitialAdLoading_ = false;
-    if (primaryAdProvider_ != AD_PROVIDER_SA) return;
+    isNetworkBInterstitialAdLoading = false;
+    if (primaryAdProvider != AD_PROVIDER_SA) return;
     if (!IsNetworkAInterstitialAdLoaded() && !IsNetworkAInterstitialAdLoading()) LoadFromNetworkA();
 }
 
@@ -110,11 +110,11 @@ void AdController::OnNetworkBClosed() {
 }
 
 bool AdController::IsNetworkAInterstitialAdLoaded() const {
-    return networkAInterstitialAd_ && isNetworkAInterstitialAdLoaded_;
+    return networkAInterstitialAd && isNetworkAInterstitialAdLoaded;
 }
 
 bool AdController::IsNetworkBInterstitialAdLoaded() const {
-    return networkBInterstitialAd_ && networkBInterstitialAd_->IsReady();
+    return networkBInterstitialAd && networkBInterstitialAd->IsReady();
 }
 
 bool AdController::IsInterstitialAdLoaded() const {
@@ -122,7 +122,7 @@ bool AdController::IsInterstitialAdLoaded() const {
 }
 
 bool AdController::IsInterstitialAdLoading() const {
-    return isNetworkAInterstitialAdLoading_ || isNetworkBInterstitialAdLoading_;
+    return isNetworkAInterstitialAdLoading || isNetworkBInterstitialAdLoading;
 }
 
 // Offers
@@ -133,18 +133,18 @@ bool AdController::ShowInterstitialAdInOffline(engine::Owner owner, engine::Acti
         CreateAndLoadInterstitialAd();
         return false;
     }
-    const bool isOnMultiple = interstitialAdCounter_ % interstitialAdFrequency_ == 0;
-    if (!interstitialAdCoolDownComplete_) {
-        if (!isOnMultiple) ++interstitialAdCounter_;
+    const bool isOnMultiple = interstitialAdCounter % interstitialAdFrequency == 0;
+    if (!interstitialAdCoolDownComplete) {
+        if (!isOnMultiple) ++interstitialAdCounter;
         return false;
     }
-    if (interstitialAdCounter_ != 1 && !isOnMultiple) {
-        if (IsInterstitialAdLoaded()) ++interstitialAdCounter_;
+    if (interstitialAdCounter != 1 && !isOnMultiple) {
+        if (IsInterstitialAdLoaded()) ++interstitialAdCounter;
         return false;
     }
     engine::Advert* advert = ChooseOrLoad();
     if (!advert) return false;
-    ++interstitialAdCounter_;
+    ++interstitialAdCounter;
     StartCoolDown();
     SetInterstitialAdClosedAction(std::move(owner), std::move(onClose));
     advert->Show();
@@ -153,7 +153,7 @@ bool AdController::ShowInterstitialAdInOffline(engine::Owner owner, engine::Acti
 
 void AdController::ShowInterstitialAdInLobby() {
     if (!isInterstitialAdActive) return;
-    if (HasInterstitialObject() && !interstitialAdCoolDownComplete_) return;
+    if (HasInterstitialObject() && !interstitialAdCoolDownComplete) return;
     if (engine::Advert* advert = ChooseOrLoad()) {
         StartCoolDown();
         advert->Show();
@@ -162,41 +162,41 @@ void AdController::ShowInterstitialAdInLobby() {
 
 void AdController::SetInterstitialAdClosedAction(engine::Owner owner, engine::Action onClose) {
     ClearInterstitialAdClosedction();
-    if (onClose) interstitialAdCloseAction_.Add(std::move(owner), std::move(onClose));
+    if (onClose) interstitialAdCloseAction.Add(std::move(owner), std::move(onClose));
 }
 
 bool AdController::HasInterstitialObject() const {
-    return networkAInterstitialAd_ || networkBInterstitialAd_;
+    return networkAInterstitialAd || networkBInterstitialAd;
 }
 
 /// The primary network's advert, or else the other's. With neither, sees that one is on its way.
 engine::Advert* AdController::ChooseOrLoad() {
-    engine::Advert* a = IsNetworkAInterstitialAdLoaded() ? networkAInterstitialAd_.get() : nullptr;
-    engine::Advert* b = IsNetworkBInterstitialAdLoaded() ? networkBInterstitialAd_.get() : nullptr;
-    if (a && (!b || primaryAdProvider_ == AD_PROVIDER_AN)) return a;
+    engine::Advert* a = IsNetworkAInterstitialAdLoaded() ? networkAInterstitialAd.get() : nullptr;
+    engine::Advert* b = IsNetworkBInterstitialAdLoaded() ? networkBInterstitialAd.get() : nullptr;
+    if (a && (!b || primaryAdProvider == AD_PROVIDER_AN)) return a;
     if (!b && !IsInterstitialAdLoading()) CreateAndLoadInterstitialAd();
     return b;
 }
 
 void AdController::StartCoolDown() {
-    interstitialAdCoolDownComplete_ = false;
-    StopRoutine(coolDown_);
-    coolDown_ = StartRoutine(ActivateInterstitialAd());
+    interstitialAdCoolDownComplete = false;
+    StopRoutine(coolDown);
+    coolDown = StartRoutine(ActivateInterstitialAd());
 }
 
 engine::Routine AdController::ActivateInterstitialAd() {
-    co_await engine::Wait{interstitialAdCoolDownTime_};
-    interstitialAdCoolDownComplete_ = true;
+    co_await engine::Wait{interstitialAdCoolDownTime};
+    interstitialAdCoolDownComplete = true;
 }
 
 void AdController::SetPrimaryAdProvider(std::string_view provider) {
-    primaryAdProvider_ = provider;
+    primaryAdProvider = provider;
     GetRuntime().preferences.SetString(KEY_PRIME_AD_PROVIDER, provider);
 }
 
 void AdController::SetInterstitialAdFrequency(int frequency) {
     if (frequency < 1) throw std::invalid_argument("the advert frequency must be at least 1");
-    interstitialAdFrequency_ = frequency;
+    interstitialAdFrequency = frequency;
 }
 
 void AdController::ShowInterstitialAd() {

@@ -24,8 +24,8 @@ public:
     void Init();
 
     void LoadBanner();
-    bool IsBannerAdLoaded() const { return isBannerAdLoaded_; }
-    bool IsBannerAdLoading() const { return isBannerAdLoading_; }
+    bool IsBannerAdLoaded() const { return isBannerAdLoaded; }
+    bool IsBannerAdLoading() const { return isBannerAdLoading; }
 
     /// From the primary network.
     void CreateAndLoadInterstitialAd();
@@ -35,20 +35,20 @@ public:
     /// A table's offer. True if an advert is now showing; `onClose` then runs when it closes.
     bool ShowInterstitialAdInOffline(engine::Owner owner, engine::Action onClose);
     void ShowInterstitialAdInLobby();
-    void ResetInterstitialAdCounter() { interstitialAdCounter_ = 1; }
+    void ResetInterstitialAdCounter() { interstitialAdCounter = 1; }
     /// The action runs at every close, until it is replaced or cleared or its owner is gone.
     void SetInterstitialAdClosedAction(engine::Owner owner, engine::Action onClose);
-    void ClearInterstitialAdClosedction() { interstitialAdCloseAction_.RemoveAll(); }
-    void FireInterstitialAdClosedAction() { interstitialAdCloseAction_.Raise(); }
+    void ClearInterstitialAdClosedction() { interstitialAdCloseAction.RemoveAll(); }
+    void FireInterstitialAdClosedAction() { interstitialAdCloseAction.Raise(); }
 
     bool IsNetworkAInterstitialAdLoaded() const;
     bool IsNetworkBInterstitialAdLoaded() const;
-    bool IsNetworkAInterstitialAdLoading() const { return isNetworkAInterstitialAdLoading_; }
-    bool IsNetworkBInterstitialAdLoading() const { return isNetworkBInterstitialAdLoading_; }
+    bool IsNetworkAInterstitialAdLoading() const { return isNetworkAInterstitialAdLoading; }
+    bool IsNetworkBInterstitialAdLoading() const { return isNetworkBInterstitialAdLoading; }
 
-    const std::string& PrimaryAdProvider() const { return primaryAdProvider_; }
+    const std::string& PrimaryAdProvider() const { return primaryAdProvider; }
     void SetPrimaryAdProvider(std::string_view provider);
-    void SetInterstitialAdCoolDownTime(float time) { interstitialAdCoolDownTime_ = time; }
+    void SetInterstitialAdCoolDownTime(float time) { interstitialAdCoolDownTime = time; }
     /// Throws `std::invalid_argument` below 1.
     void SetInterstitialAdFrequency(int frequency);
     /// Heeds neither the counter nor the cool-down.
@@ -72,7 +72,7 @@ private:
 
     engine::AdvertReports ReportsTo(Handler loaded, Handler failed, Handler closed = nullptr);
     void OnBannerLoaded();
-    void OnBannerFailed() { isBannerAdLoading_ = false; }
+    void OnBannerFailed() { isBannerAdLoading = false; }
 
     void LoadFromNetworkA();
     void OnNetworkALoaded();
@@ -80,7 +80,7 @@ private:
     void OnNetworkAClosed();
 
     void LoadFromNetworkB();
-    void OnNetworkBLoaded() { isNetworkBInterstitialAdLoading_ = false; }
+    void OnNetworkBLoaded() { isNetworkBInterstitialAdLoading = false; }
     void OnNetworkBFailed();
     void OnNetworkBClosed();
 
@@ -89,21 +89,21 @@ private:
     void StartCoolDown();
     engine::Routine ActivateInterstitialAd();
 
-    std::unique_ptr<engine::Advert> bannerAdView_;
-    bool isBannerAdLoading_ = false;
-    bool isBannerAdLoaded_ = false;
-    std::unique_ptr<engine::Advert> networkAInterstitialAd_;
-    bool isNetworkAInterstitialAdLoading_ = false;
-    bool isNetworkAInterstitialAdLoaded_ = false;
-    std::unique_ptr<engine::Advert> networkBInterstitialAd_;
-    bool isNetworkBInterstitialAdLoading_ = false;
-    engine::Event<> interstitialAdCloseAction_;
-    float interstitialAdCoolDownTime_ = 120;
-    bool interstitialAdCoolDownComplete_ = true;
-    engine::RoutineId coolDown_ = engine::RoutineId::None;
-    int interstitialAdCounter_ = 1;
-    int interstitialAdFrequency_ = 3;
-    std::string primaryAdProvider_;
+    std::unique_ptr<engine::Advert> bannerAdView;
+    bool isBannerAdLoading = false;
+    bool isBannerAdLoaded = false;
+    std::unique_ptr<engine::Advert> networkAInterstitialAd;
+    bool isNetworkAInterstitialAdLoading = false;
+    bool isNetworkAInterstitialAdLoaded = false;
+    std::unique_ptr<engine::Advert> networkBInterstitialAd;
+    bool isNetworkBInterstitialAdLoading = false;
+    engine::Event<> interstitialAdCloseAction;
+    float interstitialAdCoolDownTime = 120;
+    bool interstitialAdCoolDownComplete = true;
+    engine::RoutineId coolDown = engine::RoutineId::None;
+    int interstitialAdCounter = 1;
+    int interstitialAdFrequency = 3;
+    std::string primaryAdProvider;
 };
 
 }  // namespace com::ravik::ad

@@ -11,17 +11,17 @@ void CountryNameCode::Describe(engine::Archive& archive) {
 
 ISO_36ISO_3661_1_ALPHAl_2::ISO_36ISO_3661_1_ALPHAl_2(engine::Resources& resources,
                                                      const std::string& jsonPath)
-    : countryNameCodes_(JSONLoader(resources).LoadArray<CountryNameCode>("Files/" + jsonPath)) {}
+    : countryNameCodes(JSONLoader(resources).LoadArray<CountryNameCode>("Files/" + jsonPath)) {}
 
 std::string ISO_36ISO_3661_1_ALPHAl_2::GetName(const std::string& code) const {
-    for (const CountryNameCode& country : countryNameCodes_) {
+    for (const CountryNameCode& country : countryNameCodes) {
         if (country.Code == code) return country.Name;
     }
     return code;
 }
 
 std::string ISO_36ISO_3661_1_ALPHAl_2::GetCode(const std::string& name) const {
-    for (const CountryNameCode& country : countryNameCodes_) {
+    for (const CountryNameCode& country : countryNameCodes) {
         if (country.Name == name) return country.Code;
     }
     return name;

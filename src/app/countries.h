@@ -43,13 +43,13 @@ public:
     /// An unknown code or name comes back as it is.
     std::string GetName(const std::string& code) const;
     std::string GetCode(const std::string& name) const;
-    const std::string& GetName(int index) const { return countryNameCodes_.at(index).Name; }
-    const std::string& GetCode(int index) const { return countryNameCodes_.at(index).Code; }
-    int Count() const { return static_cast<int>(countryNameCodes_.size()); }
+    const std::string& GetName(int index) const { return countryNameCodes.at(index).Name; }
+    const std::string& GetCode(int index) const { return countryNameCodes.at(index).Code; }
+    int Count() const { return static_cast<int>(countryNameCodes.size()); }
     CountryCode GetCodeNameType() const { return CountryCode::ISO_3661_1_ALPHAl_2; }
 
 private:
-    std::vector<CountryNameCode> countryNameCodes_;
+    std::vector<CountryNameCode> countryNameCodes;
 };
 
 }  // namespace com::ravik::country

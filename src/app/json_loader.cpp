@@ -17,7 +17,7 @@ std::string JSONLoader::RemoveLeadingDirectorySeparator(const std::string& path)
 
 std::string JSONLoader::ReturnFileResource(const std::string& path) const {
     const std::string resource = RemoveLeadingDirectorySeparator(RemoveFileExtension(path));
-    if (!resource.empty()) return resources_.LoadText(resource).value_or("");
+    if (!resource.empty()) return resources.LoadText(resource).value_or("");
     engine::LogError("ReturnFileResource -> path is empty.");
     return {};
 }

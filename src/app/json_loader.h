@@ -22,7 +22,7 @@ class JSONLoader {
 public:
     static constexpr std::string_view FILE_EXTENSION = ".json";
 
-    explicit JSONLoader(engine::Resources& resources) : resources_(resources) {}
+    explicit JSONLoader(engine::Resources& source) : resources(source) {}
 
     static std::string RemoveFileExtension(const std::string& path);
     static std::string RemoveLeadingDirectorySeparator(const std::string& path);
@@ -44,5 +44,5 @@ public:
     }
 
 private:
-    engine::Resources& resources_;
+    engine::Resources& resources;
 };

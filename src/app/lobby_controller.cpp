@@ -10,18 +10,18 @@ namespace com::ravik::sendavo {
 using ::ravik::PlayerProfile;
 
 void LobbyController::Start() {
-    soundController_ = GetRuntime().FindObjectOfType<SoundController>();
-    soundController_->PlayTheme(SoundController::NAME_THEME);
+    soundController = GetRuntime().FindObjectOfType<SoundController>();
+    soundController->PlayTheme(SoundController::NAME_THEME);
     InitAd();
     InitLobby();
 }
 
 void LobbyController::InitAd() {
-    adManager_ = GetRuntime().FindObjectOfType<ad::AdController>();
-    if (!adManager_->IsInterstitialAdLoading() && !adManager_->IsInterstitialAdLoaded()) {
-        adManager_->CreateAndLoadInterstitialAd();
+    adManager = GetRuntime().FindObjectOfType<ad::AdController>();
+    if (!adManager->IsInterstitialAdLoading() && !adManager->IsInterstitialAdLoaded()) {
+        adManager->CreateAndLoadInterstitialAd();
     }
-    adManager_->LoadBanner();
+    adManager->LoadBanner();
 }
 
 void LobbyController::InitLobby() {
@@ -33,7 +33,7 @@ void LobbyController::InitLobby() {
         session.isAskedForRating = true;
         ShowRateUsView();
     } else {
-        adManager_->ShowInterstitialAdInLobby();
+        adManager->ShowInterstitialAdInLobby();
     }
 }
 
@@ -42,7 +42,7 @@ void LobbyController::Update() {
 }
 
 void LobbyController::OnDestroy() {
-    if (soundController_) soundController_->Stop(SoundController::NAME_THEME);
+    if (soundController) soundController->Stop(SoundController::NAME_THEME);
 }
 
 void LobbyController::OnClickLoadScene(const std::string& name) {
@@ -60,7 +60,7 @@ void LobbyController::OnClickRate() {
 }
 
 void LobbyController::OnClickBackButton() {
-    if (isMenuOpen_) {
+    if (isMenuOpen) {
         HideUIView();
     } else {
         GetRuntime().Quit();
@@ -68,7 +68,7 @@ void LobbyController::OnClickBackButton() {
 }
 
 void LobbyController::HideUIView() {
-    if (isUIClosing_) return;
+    if (isUIClosing) return;
     if (goSettings->IsActiveSelf()) {
         HideSettingsView();
     } else if (goRateUs->IsActiveSelf()) {
@@ -79,18 +79,18 @@ void LobbyController::HideUIView() {
 void LobbyController::ShowPopup(engine::GameObject& popup) {
     popup.SetActive(true);
     ShowGlassPanel();
-    isMenuOpen_ = true;
+    isMenuOpen = true;
 }
 
 void LobbyController::HidePopup(engine::GameObject& popup) {
-    isUIClosing_ = false;
+    isUIClosing = false;
     OnClickClosePopup(popup);
 }
 
 void LobbyController::OnClickClosePopup(engine::GameObject& popup) {
     popup.SetActive(false);
     HideGlassPanel();
-    isMenuOpen_ = false;
+    isMenuOpen = false;
 }
 
 }  // namespace com::ravik::sendavo

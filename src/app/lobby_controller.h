@@ -53,10 +53,10 @@ private:
     void ShowPopup(engine::GameObject& popup);
     void HidePopup(engine::GameObject& popup);
 
-    engine::Handle<SoundController> soundController_;
-    engine::Handle<ad::AdController> adManager_;
-    bool isMenuOpen_ = false;
-    bool isUIClosing_ = false;
+    engine::Handle<SoundController> soundController;
+    engine::Handle<ad::AdController> adManager;
+    bool isMenuOpen = false;
+    bool isUIClosing = false;
 };
 
 }  // namespace com::ravik::sendavo

@@ -8,10 +8,10 @@ PlayerProfile& PlayerProfile::Instance(engine::Runtime& runtime) {
     return runtime.PerRun<PlayerProfile>();
 }
 
-PlayerProfile::PlayerProfile(engine::Runtime& runtime) : preferences_(runtime.preferences) {}
+PlayerProfile::PlayerProfile(engine::Runtime& runtime) : preferences(runtime.preferences) {}
 
-int PlayerProfile::Count(std::string_view key) const { return preferences_.GetInt(key); }
+int PlayerProfile::Count(std::string_view key) const { return preferences.GetInt(key); }
 
-void PlayerProfile::SetCount(std::string_view key, int count) { preferences_.SetInt(key, count); }
+void PlayerProfile::SetCount(std::string_view key, int count) { preferences.SetInt(key, count); }
 
 }  // namespace ravik

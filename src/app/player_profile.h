@@ -69,7 +69,7 @@ private:
     bool Flag(std::string_view key) const { return Count(key) == TRUE; }
     void SetFlag(std::string_view key, bool isSet) { SetCount(key, isSet ? TRUE : FALSE); }
 
-    engine::Preferences& preferences_;
+    engine::Preferences& preferences;
 };
 
 }  // namespace ravik

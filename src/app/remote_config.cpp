@@ -34,47 +34,47 @@ void RemoteConfigData::Describe(engine::Archive& archive) {
 }
 
 Subscribers::Id Subscribers::Add(engine::Owner owner, engine::Action action) {
-    const std::lock_guard lock(mutex_);
-    subscribers_.push_back({++lastId_, std::move(owner), std::move(action)});
-    return lastId_;
+    const std::lock_guard lock(mutex);
+    subscribers.push_back({++lastId, std::move(owner), std::move(action)});
+    return lastId;
 }
 
 void Subscribers::Remove(Id id) {
-    const std::lock_guard lock(mutex_);
-    std::erase_if(subscribers_, [id](const Subscriber& each) { return each.id == id; });
+    const std::lock_guard lock(mutex);
+    std::erase_if(subscribers, [id](const Subscriber& each) { return each.id == id; });
 }
 
 void Subscribers::Notify() const {
-    std::unique_lock lock(mutex_);
-    const auto subscribers = subscribers_;
+    std::unique_lock lock(mutex);
+    const auto toNotify = subscribers;
     lock.unlock();
-    for (const Subscriber& each : subscribers) {
+    for (const Subscriber& each : toNotify) {
         if (each.owner) engine::Guarded(each.action);
     }
 }
 
 void RemoteConfig::Start() {
     LoadData();
-    if (isLoaded_ && !config_->isOnlineAvailable && !isUpdatedThisSession_) Get();
+    if (isLoaded && !config->isOnlineAvailable && !isUpdatedThisSession) Get();
 }
 
 void RemoteConfig::LoadData() {
-    isLoading_ = false;
+    isLoading = false;
     try {
         auto cached = util::SaveAndLoad::Load<RemoteConfigData>(GetRuntime().ports.files, KEY_SAVE);
         if (!cached) throw engine::FormatError("the cached settings are empty");
-        config_ = std::move(cached);
-        isLoaded_ = true;
+        config = std::move(cached);
+        isLoaded = true;
     } catch (const std::runtime_error& error) {
-        isLoaded_ = false;
+        isLoaded = false;
         engine::Log(error.what());
         Get();
     }
 }
 
 engine::Routine RemoteConfig::GetRequest(std::string uri) {
-    isLoading_ = true;
-    isLoaded_ = false;
+    isLoading = true;
+    isLoaded = false;
     const auto request = GetRuntime().ports.web.Get(uri);
     std::optional<engine::WebResponse> response;
     // Even the quickest answer waits a frame, so that whoever starts with this can subscribe.
@@ -83,7 +83,7 @@ engine::Routine RemoteConfig::GetRequest(std::string uri) {
         response = request->Poll();
     }
 
-    isLoading_ = false;
+    isLoading = false;
     if (response->networkError.empty()) {
         OnAnswer(*response);
     } else {
@@ -96,13 +96,13 @@ void RemoteConfig::OnAnswer(const engine::WebResponse& response) {
     try {
         auto fetched = std::make_shared<RemoteConfigData>(Parse(response));
         Save(fetched);
-        config_ = std::move(fetched);
+        config = std::move(fetched);
     } catch (const std::runtime_error& error) {
         engine::LogError(error.what());
         return Notify(OnLoadFailedEvent, onLoadFailedAction);
     }
-    isLoaded_ = true;
-    isUpdatedThisSession_ = true;
+    isLoaded = true;
+    isUpdatedThisSession = true;
     Notify(OnLoadCompletedEvent, onLoadCompletedAction);
 }
 

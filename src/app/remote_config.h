@@ -44,9 +44,9 @@ private:
         engine::Action action;
     };
 
-    mutable std::mutex mutex_;
-    std::vector<Subscriber> subscribers_;
-    Id lastId_ = 0;
+    mutable std::mutex mutex;
+    std::vector<Subscriber> subscribers;
+    Id lastId = 0;
 };
 
 /// Settings from the publisher's endpoint, cached in a file. They are fetched when there is no
@@ -56,12 +56,12 @@ public:
     static constexpr const char* KEY_SAVE = "remoteConfig.json";
 
     void LoadData();
-    void SaveData() const { Save(config_); }
+    void SaveData() const { Save(config); }
     void Get() { StartRoutine(GetRequest(RemoteCongifURL)); }
     /// Null until a load has succeeded.
-    std::shared_ptr<const RemoteConfigData> Config() const { return config_; }
-    bool IsLoading() const { return isLoading_; }
-    bool IsLoaded() const { return isLoaded_; }
+    std::shared_ptr<const RemoteConfigData> Config() const { return config; }
+    bool IsLoading() const { return isLoading; }
+    bool IsLoaded() const { return isLoaded; }
     void SetRemoteConfigURL(std::string url) { RemoteCongifURL = std::move(url); }
 
     std::string RemoteCongifURL;
@@ -77,10 +77,10 @@ private:
     void OnAnswer(const engine::WebResponse& response);
     void Save(const std::shared_ptr<RemoteConfigData>& data) const;
 
-    std::shared_ptr<RemoteConfigData> config_;
-    bool isUpdatedThisSession_ = false;
-    bool isLoading_ = false;
-    bool isLoaded_ = false;
+    std::shared_ptr<RemoteConfigData> config;
+    bool isUpdatedThisSession = false;
+    bool isLoading = false;
+    bool isLoaded = false;
 };
 
 }  // namespace com::ravik::io::remoteConfig

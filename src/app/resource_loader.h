@@ -14,34 +14,34 @@ public:
     static ResourceLoader& GetInstance(engine::Runtime& runtime) {
         return runtime.PerRun<ResourceLoader>();
     }
-    explicit ResourceLoader(engine::Runtime& runtime) : resources_(runtime.ports.resources) {}
+    explicit ResourceLoader(engine::Runtime& runtime) : resources(runtime.ports.resources) {}
 
     void LoadCardFrontSprites() {
-        fronts_.push_back(resources_.LoadSprites("sprites/cards/fronts/0"));
+        fronts.push_back(resources.LoadSprites("sprites/cards/fronts/0"));
     }
-    void LoadCardBackSprites() { backs_ = resources_.LoadSprites("sprites/cards/backs"); }
-    void LoadAvatars() { avatars_ = resources_.LoadSprites("sprites/avatars"); }
-    void LoadCountryFlags() { flags_ = resources_.LoadSprites("sprites/countryFlags"); }
+    void LoadCardBackSprites() { backs = resources.LoadSprites("sprites/cards/backs"); }
+    void LoadAvatars() { avatars = resources.LoadSprites("sprites/avatars"); }
+    void LoadCountryFlags() { flags = resources.LoadSprites("sprites/countryFlags"); }
 
-    const Sprites& GetCardFrontSprites(int deckIndex) const { return fronts_.at(deckIndex); }
+    const Sprites& GetCardFrontSprites(int deckIndex) const { return fronts.at(deckIndex); }
     engine::Sprite GetCardFrontSprite(int deckIndex, int cardIndex) const {
-        return fronts_.at(deckIndex).at(cardIndex);
+        return fronts.at(deckIndex).at(cardIndex);
     }
-    const Sprites& GetCardBackSprite() const { return backs_; }
-    engine::Sprite GetCardBackSprite(int deckIndex) const { return backs_.at(deckIndex); }
-    engine::Sprite GetAvatarSprite(int index) const { return avatars_.at(index); }
-    engine::Sprite GetCountryFlag(int index) const { return flags_.at(index); }
+    const Sprites& GetCardBackSprite() const { return backs; }
+    engine::Sprite GetCardBackSprite(int deckIndex) const { return backs.at(deckIndex); }
+    engine::Sprite GetAvatarSprite(int index) const { return avatars.at(index); }
+    engine::Sprite GetCountryFlag(int index) const { return flags.at(index); }
     engine::Sprite GetCountryFlag(std::string_view isoId) const {
-        for (const engine::Sprite flag : flags_) {
+        for (const engine::Sprite flag : flags) {
             if (flag.Name() == isoId) return flag;
         }
         return {};
     }
 
 private:
-    engine::Resources& resources_;
-    std::vector<Sprites> fronts_;
-    Sprites backs_;
-    Sprites avatars_;
-    Sprites flags_;
+    engine::Resources& resources;
+    std::vector<Sprites> fronts;
+    Sprites backs;
+    Sprites avatars;
+    Sprites flags;
 };

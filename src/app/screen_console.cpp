@@ -13,7 +13,7 @@ void ScreenConsole::Awake() {
 
 void ScreenConsole::Start() {
     // The engine's log carries no stack traces.
-    listener_.emplace(
+    listener.emplace(
         [this](engine::LogType type, std::string_view line) { OnLogHandler(line, EMPTY, type); });
     btnExecuteCommand->onClick.Add(*this, [this] { OnClickExecuteCommandHandler(); });
 }
@@ -27,12 +27,12 @@ void ScreenConsole::OnLogHandler(std::string_view logString, std::string_view st
 void ScreenConsole::AddLog(std::string_view logString) {
     if (!txtLog) return;
     std::string& text = txtLog->text;
-    if (currentLine_ > maxLine) {
+    if (currentLine > maxLine) {
         text.erase(0, text.find(NL) + 1);
-        --currentLine_;
+        --currentLine;
     }
     text.append(logString).append(NL);
-    ++currentLine_;
+    ++currentLine;
     if (autoScrollToEnd) srScrollRect->SetVerticalPosition(0);
 }
 
@@ -52,7 +52,7 @@ void ScreenConsole::OnClickExecuteCommandHandler() {
 
 void ScreenConsole::ClearConsole() {
     txtLog->text = EMPTY;
-    currentLine_ = 0;
+    currentLine = 0;
 }
 
 }  // namespace com::commons::utils

@@ -39,10 +39,10 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override { listener_.reset(); }
+    void OnDestroy() override { listener.reset(); }
 
-    int currentLine_ = 0;
-    std::optional<engine::LogListener> listener_;
+    int currentLine = 0;
+    std::optional<engine::LogListener> listener;
 };
 
 }  // namespace com::commons::utils

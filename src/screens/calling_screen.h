@@ -61,13 +61,13 @@ protected:
         float seconds = 0;
     };
 
-    explicit CallingScreen(PaneFade paneFade) : paneFade_(paneFade) {}
+    explicit CallingScreen(PaneFade fade) : paneFade(fade) {}
 
     virtual void CloseCallPopup() = 0;
     /// The hidden hand of a computer seat has been dealt.
     virtual void LayOutPrivateHand(HandView& hand) { hand.UpdateActiveCards(false); }
 
-    int chipsCount_ = 0;
+    int chipsCount = 0;
 
 private:
     /// Each slot's raw values, in the order dealt.
@@ -83,7 +83,7 @@ private:
     void LayOutHands(const Hands& hands);
     void ShowTricksOverCall(const IGameData& game, int seat);
 
-    PaneFade paneFade_;
+    PaneFade paneFade;
 };
 
 }  // namespace com::ravik::cardgames::screens

@@ -51,13 +51,13 @@ void GameViewController::MoveChipsToWinner(const IGameData& game, int mappedWinn
 
 void GameViewController::MoveChipsToWinner(int /*mappedWinner*/, int /*participantCount*/) {
     LogDebug("Move chips to wiiner");
-    chipsCount_ = 0;
+    chipsCount = 0;
     FireChipsToWinnerAnimationComplete();
-    LogDebug(fmt::format("chips count {}", chipsCount_));
+    LogDebug(fmt::format("chips count {}", chipsCount));
 }
 
 void GameViewController::OnChipsMovedToRoundWinner(int /*chipIndex*/) {
-    if (chipsCount_ == 0) FireChipsToWinnerAnimationComplete();
+    if (chipsCount == 0) FireChipsToWinnerAnimationComplete();
 }
 
 void GameViewController::MoveChipsToPot(const IGameData& /*game*/, bool /*isAnimate*/) {
@@ -66,7 +66,7 @@ void GameViewController::MoveChipsToPot(const IGameData& /*game*/, bool /*isAnim
 }
 
 void GameViewController::OnCardsMovedToTrickWinnerHand(engine::GameObject& card) {
-    LogDebug(fmt::format("OnCardsMovedToTrickWinnerHand{}", playedSetViewCount_));
+    LogDebug(fmt::format("OnCardsMovedToTrickWinnerHand{}", playedSetViewCount));
     CallingScreen::OnCardsMovedToTrickWinnerHand(card);
 }
 

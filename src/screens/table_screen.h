@@ -40,7 +40,7 @@ public:
     TableScreen() { startOrder = kStartOrder; }
 
     /// Only a listener that is there when the screen starts hears `OnViewStarted`.
-    void AddGameViewListener(const Listener& listener) { uiListeners_.push_back(listener); }
+    void AddGameViewListener(const Listener& listener) { uiListeners.push_back(listener); }
     views::TableView& GetTableView() const { return *tableView; }
     SeatView& SeatViewOf(const IGameData& game, int seat) const;
     HandView& HandViewOf(const IGameData& game, int seat) const;
@@ -113,7 +113,7 @@ public:
 
     // Nothing in the app calls these yet.
 
-    void RemoveGameViewListener(const Listener& listener) { std::erase(uiListeners_, listener); }
+    void RemoveGameViewListener(const Listener& listener) { std::erase(uiListeners, listener); }
     void FireCardMovedToBoardAnimationComplete();
     void FireParticipantInfoViewClicked(ParticipantInfoView& view);
     void FireChipsToPotAnimationComplete() {}
@@ -176,7 +176,7 @@ protected:
     std::vector<ParticipantInfoView*> Badges(int firstSlot = kUserSlot) const;
     std::vector<ParticipantInfoView*> ComputerBadges() const { return Badges(kUserSlot + 1); }
     CardView& CardViewOf(int rawValue) const { return deckView->GetCardView(rawValue - 1); }
-    void PlaySound(std::string_view name) { soundController_->PlaySoundEffect(name); }
+    void PlaySound(std::string_view name) { soundController->PlaySoundEffect(name); }
     void ShowNameAndPicture(const IGameData& game, int seat);
     /// `OnUserJoinTable`, but the seats that `isShown` refuses only lose their badges.
     void JoinTable(const IGameData& game, const std::function<bool(int seat)>& isShown);
@@ -192,8 +192,8 @@ protected:
     void AnimateMenu(const std::string& trigger, bool isOpen);
     void EnableMenuButtons(bool isEnabled);
 
-    engine::RoutineId crDistribute_{};
-    int playedSetViewCount_ = 0;
+    engine::RoutineId crDistribute{};
+    int playedSetViewCount = 0;
 
 private:
     void Start() override;
@@ -215,11 +215,11 @@ private:
     void OnCardsMovedToTrickWinnerHand(CardView& card, bool isFireEvent);
     engine::Routine CountUp(std::int64_t amount);
 
-    std::vector<Listener> uiListeners_;
-    engine::Handle<SoundController> soundController_;
-    engine::Handle<ResourceController> resourceController_;
+    std::vector<Listener> uiListeners;
+    engine::Handle<SoundController> soundController;
+    engine::Handle<ResourceController> resourceController;
     /// Where the dealer chip lies, or is going.
-    engine::Handle<engine::GameObject> dealerChipSpot_;
+    engine::Handle<engine::GameObject> dealerChipSpot;
 };
 
 }  // namespace com::ravik::cardgames::screens

@@ -29,7 +29,7 @@ void GameViewController::OnGameComplete(const IGameData& game) {
 }
 
 void GameViewController::OnChipsMovedToRoundWinner(int /*chipIndex*/) {
-    if (--chipsCount_ == 0) FireChipsToWinnerAnimationComplete();
+    if (--chipsCount == 0) FireChipsToWinnerAnimationComplete();
 }
 
 }  // namespace com::ravik::cardgames::vornel::views

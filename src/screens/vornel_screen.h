@@ -18,8 +18,8 @@ public:
     void OnClickOpenSubMenu(const std::string& /*subMenuTrigger*/) override {}
     void OnClickOpenExitToLobbySubMenu(const std::string& /*subMenuTrigger*/) {}
 
-    void MoveChipsToWinner(const IGameData& /*game*/, int /*mappedWinner*/) { chipsCount_ = 0; }
-    void MoveChipsToWinner(int /*mappedWinner*/, int /*participantCount*/) { chipsCount_ = 0; }
+    void MoveChipsToWinner(const IGameData& /*game*/, int /*mappedWinner*/) { chipsCount = 0; }
+    void MoveChipsToWinner(int /*mappedWinner*/, int /*participantCount*/) { chipsCount = 0; }
     void OnChipsMovedToRoundWinner(int chipIndex);
 
 private:

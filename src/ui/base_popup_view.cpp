@@ -28,11 +28,11 @@ void BasePopupView::Close(const Action& onComplete) {
     }
     TakePresses(false);
     animator->Stop();
-    onCompleteAction_ = [self = engine::Handle<BasePopupView>{*this}, onComplete] {
+    onCompleteAction = [self = engine::Handle<BasePopupView>{*this}, onComplete] {
         if (self && onComplete) engine::Guarded(onComplete);
         if (self) self->Deactivate();
     };
-    animator->AnimateReverse(onCompleteAction_);
+    animator->AnimateReverse(onCompleteAction);
 }
 
 void BasePopupView::CloseImmediate() { CloseImmediate(nullptr); }
@@ -45,11 +45,11 @@ void BasePopupView::CloseImmediate(const Action& onComplete) {
 }
 
 void BasePopupView::AutoClose(float wait, const Action& onComplete) {
-    onCompleteAction_ = onComplete;
-    crAutoClose_ = Invoke(wait, [this] {
+    onCompleteAction = onComplete;
+    crAutoClose = Invoke(wait, [this] {
         engine::Log("AutoClose Complete");
         // A copy, since closing and the completion itself may both replace the kept one.
-        Close(Action{onCompleteAction_});
+        Close(Action{onCompleteAction});
     });
 }
 
@@ -62,7 +62,7 @@ void BasePopupView::OpenAndClose(float waitToClose, const Action& onClose) {
 
 bool BasePopupView::IsVisible() const { return Object().IsActiveSelf(); }
 
-void BasePopupView::StopAutoClose() { StopRoutine(std::exchange(crAutoClose_, {})); }
+void BasePopupView::StopAutoClose() { StopRoutine(std::exchange(crAutoClose, {})); }
 
 void BasePopupView::Activate() {
     TakePresses(true);

@@ -36,8 +36,8 @@ private:
     void Deactivate();
     void TakePresses(bool takesPresses);
 
-    engine::Action onCompleteAction_;
-    engine::RoutineId crAutoClose_{};
+    engine::Action onCompleteAction;
+    engine::RoutineId crAutoClose{};
 };
 
 }  // namespace com::ravik::ui

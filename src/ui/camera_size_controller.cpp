@@ -13,7 +13,7 @@ constexpr float kAspectTolerance = 0.01F;
 }  // namespace
 
 void CameraSizeController::Start() {
-    designedCameraSize_ = GetRuntime().MainCamera().orthographicSize;
+    designedCameraSize = GetRuntime().MainCamera().orthographicSize;
     Fit();
 }
 
@@ -23,7 +23,7 @@ void CameraSizeController::Fit() {
     const float designedAspect = targetScreenSize.x / targetScreenSize.y;
 
     engine::Vec2 stretch{1};
-    float cameraSize = designedCameraSize_;
+    float cameraSize = designedCameraSize;
     if (std::abs(aspect - designedAspect) > kAspectTolerance) {
         stretch = aspect > designedAspect ? engine::Vec2{aspect / designedAspect, 1}
                                           : engine::Vec2{1, designedAspect / aspect};
@@ -31,7 +31,7 @@ void CameraSizeController::Fit() {
     }
     GetRuntime().SetOrthographicSize(cameraSize);
 
-    const engine::Vec2 change = stretch / std::exchange(stretch_, stretch);
+    const engine::Vec2 change = stretch / std::exchange(appliedStretch, stretch);
     for (const auto& target : scaleTargets) target->localScale *= engine::Vec3{change, 1};
     for (const auto& target : resizeTargets) target->sizeDelta *= change;
 }

@@ -23,7 +23,7 @@ private:
 
     void Fit();
 
-    float designedCameraSize_ = 0;
+    float designedCameraSize = 0;
     /// What the targets have been multiplied by so far.
-    engine::Vec2 stretch_{1};
+    engine::Vec2 appliedStretch{1};
 };

@@ -9,43 +9,43 @@
 namespace com::ravik::ui {
 
 void FadeInOut::Animate(const engine::Action& onComplete) {
-    onCompleteFadeInAction_ = onComplete;
+    onCompleteFadeInAction = onComplete;
     FadeIn();
 }
 
 void FadeInOut::AnimateReverse(const engine::Action& onComplete) {
-    onCompleteFadeOutAction_ = onComplete;
+    onCompleteFadeOutAction = onComplete;
     FadeOut();
 }
 
 void FadeInOut::Stop() {
-    isPaused_ = true;
-    currentTime_ = 0;
-    direction_ = Direction::Waiting;
-    delayTime_ = timeStartDelay;
+    isPaused = true;
+    currentTime = 0;
+    direction = Direction::Waiting;
+    delayTime = timeStartDelay;
 }
 
 void FadeInOut::SetValueTo(float alpha) {
-    if (!canvasGroup_) canvasGroup_ = Object().GetComponent<engine::CanvasGroup>();
-    canvasGroup_->alpha = alpha;
+    if (!canvasGroup) canvasGroup = Object().GetComponent<engine::CanvasGroup>();
+    canvasGroup->alpha = alpha;
 }
 
 // Each runs a copy, which the completion may replace.
 void FadeInOut::FadeInComplete() {
-    if (const engine::Action action = onCompleteFadeInAction_) action();
+    if (const engine::Action action = onCompleteFadeInAction) action();
 }
 
 void FadeInOut::FadeOutComplete() {
-    if (const engine::Action action = onCompleteFadeOutAction_) action();
+    if (const engine::Action action = onCompleteFadeOutAction) action();
 }
 
 void FadeInOut::Update() {
-    if (isPaused_) return;
-    if (delayTime_ > 0) {
-        delayTime_ -= GetTime();
-    } else if (direction_ == Direction::In) {
+    if (isPaused) return;
+    if (delayTime > 0) {
+        delayTime -= GetTime();
+    } else if (direction == Direction::In) {
         Fade(fadeInFrom, fadeInTo, timeFadeIn);
-    } else if (direction_ == Direction::Out) {
+    } else if (direction == Direction::Out) {
         Fade(fadeOutFrom, fadeOutTo, timeFadeOut);
     } else if (isLoop) {
         WaitBetweenFades();
@@ -53,40 +53,40 @@ void FadeInOut::Update() {
     AskForNextFrame();
 }
 
-void FadeInOut::Begin(Direction direction) {
-    currentTime_ = 0;
-    direction_ = direction;
-    isPaused_ = false;
+void FadeInOut::Begin(Direction way) {
+    currentTime = 0;
+    direction = way;
+    isPaused = false;
     GetRuntime().KeepAwake();
 }
 
 void FadeInOut::Fade(float from, float to, float duration) {
-    currentTime_ += GetTime();
-    const float alpha = currentTime_ < duration ? std::lerp(from, to, currentTime_ / duration) : to;
-    const bool isIn = direction_ == Direction::In;
+    currentTime += GetTime();
+    const float alpha = currentTime < duration ? std::lerp(from, to, currentTime / duration) : to;
+    const bool isIn = direction == Direction::In;
     if (isIn ? alpha < to : alpha > to) return SetValueTo(alpha);
 
-    currentTime_ = 0;
-    prevDirection_ = std::exchange(direction_, Direction::Waiting);
+    currentTime = 0;
+    prevDirection = std::exchange(direction, Direction::Waiting);
     isIn ? FadeInComplete() : FadeOutComplete();
     if (IsAlive()) SetValueTo(to);
 }
 
 void FadeInOut::WaitBetweenFades() {
-    currentTime_ += GetTime();
-    if (currentTime_ < timeWaitTransition) return;
-    currentTime_ = 0;
-    direction_ = prevDirection_ == Direction::In ? Direction::Out : Direction::In;
-    prevDirection_ = Direction::Waiting;
+    currentTime += GetTime();
+    if (currentTime < timeWaitTransition) return;
+    currentTime = 0;
+    direction = prevDirection == Direction::In ? Direction::Out : Direction::In;
+    prevDirection = Direction::Waiting;
 }
 
 void FadeInOut::AskForNextFrame() const {
-    if (delayTime_ > 0) {
-        GetRuntime().KeepAwake(delayTime_);
-    } else if (direction_ != Direction::Waiting) {
+    if (delayTime > 0) {
+        GetRuntime().KeepAwake(delayTime);
+    } else if (direction != Direction::Waiting) {
         GetRuntime().KeepAwake();
     } else if (isLoop) {
-        GetRuntime().KeepAwake(std::max(0.0F, timeWaitTransition - currentTime_));
+        GetRuntime().KeepAwake(std::max(0.0F, timeWaitTransition - currentTime));
     }
 }
 

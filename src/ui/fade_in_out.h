@@ -16,7 +16,7 @@ public:
     void AnimateReverse(const engine::Action& onComplete) override;
     /// The next fade waits out the whole start delay again.
     void Stop() override;
-    void Pause() { isPaused_ = true; }
+    void Pause() { isPaused = true; }
     void SetValueTo(float alpha);
 
     void FadeInComplete();
@@ -36,22 +36,22 @@ public:
 private:
     enum class Direction { Out = -1, Waiting = 0, In = 1 };
 
-    void Start() override { delayTime_ = timeStartDelay; }
+    void Start() override { delayTime = timeStartDelay; }
     void Update() override;
 
-    void Begin(Direction direction);
+    void Begin(Direction way);
     void Fade(float from, float to, float duration);
     void WaitBetweenFades();
     void AskForNextFrame() const;
 
-    engine::Handle<engine::CanvasGroup> canvasGroup_;
-    float currentTime_ = 0;
-    Direction direction_ = Direction::Waiting;
-    Direction prevDirection_ = Direction::Waiting;
-    bool isPaused_ = true;
-    float delayTime_ = 0;
-    engine::Action onCompleteFadeInAction_;
-    engine::Action onCompleteFadeOutAction_;
+    engine::Handle<engine::CanvasGroup> canvasGroup;
+    float currentTime = 0;
+    Direction direction = Direction::Waiting;
+    Direction prevDirection = Direction::Waiting;
+    bool isPaused = true;
+    float delayTime = 0;
+    engine::Action onCompleteFadeInAction;
+    engine::Action onCompleteFadeOutAction;
 };
 
 }  // namespace com::ravik::ui

@@ -6,12 +6,12 @@
 namespace com::ravik::cardgames::views {
 
 void OnClickPlaySound::Start() {
-    soundController_ = GetRuntime().FindObjectOfType<SoundController>();
+    soundController = GetRuntime().FindObjectOfType<SoundController>();
     Object().GetComponent<engine::Button>()->onClick.Add(*this, [this] { Play(); });
 }
 
 void OnClickPlaySound::Play() {
-    if (soundController_) soundController_->PlaySoundEffect(soundName);
+    if (soundController) soundController->PlaySoundEffect(soundName);
 }
 
 }  // namespace com::ravik::cardgames::views

@@ -17,7 +17,7 @@ public:
 private:
     void Start() override;
 
-    engine::Handle<SoundController> soundController_;
+    engine::Handle<SoundController> soundController;
 };
 
 }  // namespace com::ravik::cardgames::views

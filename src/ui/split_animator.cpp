@@ -18,7 +18,7 @@ void SplitAnimator::Animate(const engine::Action& /*onComplete*/) {
 }
 
 void SplitAnimator::AnimateReverse(const engine::Action& onComplete) {
-    onCompleteCollapseAction_ = onComplete;
+    onCompleteCollapseAction = onComplete;
     left->AnimateReverse();
     right->AnimateReverse();
     if (!imgBckground) return;
@@ -32,7 +32,7 @@ void SplitAnimator::OnMessage(std::string_view name, const engine::MessageValue&
     if (name == kOnCollapseUpdate) imgBckground->fillAmount = std::get<float>(value);
     if (name == kOnExpandComplete) ShowContent(true);
     if (name == kOnCollapseCompete) {
-        if (const engine::Action action = onCompleteCollapseAction_) action();
+        if (const engine::Action action = onCompleteCollapseAction) action();
     }
 }
 

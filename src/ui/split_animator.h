@@ -32,7 +32,7 @@ private:
     void Fill(const char* tweenName, const TransitionData& data, const char* onComplete);
     void ShowContent(bool isShown);
 
-    engine::Action onCompleteCollapseAction_;
+    engine::Action onCompleteCollapseAction;
 };
 
 }  // namespace com::ravik::ui

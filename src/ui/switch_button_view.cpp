@@ -10,30 +10,30 @@ void SwitchButtonView::Start() {
 
     const bool wasOn =
         isSaveStateInPrefs ? GetRuntime().preferences.GetInt(key, ON) == ON : defaultStatus;
-    isOn_ = button->interactable && wasOn;
+    isOn = button->interactable && wasOn;
     ShowState();
 }
 
 void SwitchButtonView::Switch() {
     if (type == ButtonType::Login) return;
-    SetActive(!isOn_);
+    SetActive(!isOn);
     if (type == ButtonType::ThemeControll) SwitchTheme();
 }
 
 void SwitchButtonView::SetActive(bool isActive) {
-    isOn_ = isActive;
+    isOn = isActive;
     ShowState();
-    if (isSaveStateInPrefs) GetRuntime().preferences.SetInt(key, isOn_ ? ON : OFF);
+    if (isSaveStateInPrefs) GetRuntime().preferences.SetInt(key, isOn ? ON : OFF);
 }
 
 void SwitchButtonView::ShowState() {
     if (!image) image = Object().GetComponent<engine::Image>();
-    image->sprite = isOn_ ? onSprite : offSprite;
+    image->sprite = isOn ? onSprite : offSprite;
 }
 
 void SwitchButtonView::SwitchTheme() {
     auto* sounds = GetRuntime().FindObjectOfType<SoundController>();
-    if (sounds) isOn_ ? sounds->PlayTheme(name) : sounds->Stop(name);
+    if (sounds) isOn ? sounds->PlayTheme(name) : sounds->Stop(name);
 }
 
 namespace com::ravik::ui {

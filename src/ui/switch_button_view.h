@@ -16,7 +16,7 @@ public:
     void Switch();
 
     void SetActive(bool isActive);
-    bool IsActive() const { return isOn_; }
+    bool IsActive() const { return isOn; }
 
     ButtonType type = ButtonType::Default;
     /// The sound that a theme switch starts and stops.
@@ -35,7 +35,7 @@ private:
     void ShowState();
     void SwitchTheme();
 
-    bool isOn_ = false;
+    bool isOn = false;
 };
 
 namespace com::ravik::ui {

@@ -32,8 +32,8 @@ void Toast::Show(const std::string& text, int position, int time) {
 
 void Toast::AutoHide(float time) {
     if (!isAutoHide) return;
-    StopRoutine(autoHideRoutine_);
-    autoHideRoutine_ = Invoke(time, [this] { Hide(); });
+    StopRoutine(autoHideRoutine);
+    autoHideRoutine = Invoke(time, [this] { Hide(); });
 }
 
 void Toast::Hide() {
@@ -48,7 +48,7 @@ void Toast::OnMessage(std::string_view name, const engine::MessageValue& value) 
 }
 
 void Toast::SlideIn(const std::string& text, engine::Vec2 target, float time) {
-    StopRoutine(autoHideRoutine_);
+    StopRoutine(autoHideRoutine);
     message->text = text;
     Object().SetActive(true);
     Hide();

@@ -52,5 +52,5 @@ private:
     void OnUpdateTween(engine::Vec2 position);
     float Seconds(int time) const;
 
-    engine::RoutineId autoHideRoutine_{};
+    engine::RoutineId autoHideRoutine{};
 };

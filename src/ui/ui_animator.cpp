@@ -124,7 +124,7 @@ void UIAnimator::FadeIn(float /*from*/, float to, float time, const Action& onCo
 }
 
 void UIAnimator::FadeOut(float from, float to, float time, const Action& onComplete) {
-    onCompleteFadeAction_ = onComplete;
+    onCompleteFadeAction = onComplete;
     engine::named_tween::ValueTo(Object(), {.name = Object().name,
                                             .from = from,
                                             .to = to,
@@ -141,7 +141,7 @@ void UIAnimator::Scale(Vec3 from, Vec3 to, float time, Ease ease, const Action& 
 
 void UIAnimator::MoveVertically(Vec2 from, Vec2 to, float time, Ease ease,
                                 const Action& onComplete) {
-    onCompleteMoveVertAction_ = onComplete;
+    onCompleteMoveVertAction = onComplete;
     Object().anchoredPosition = from;
     engine::named_tween::ValueTo(Object(), {.name = Object().name,
                                             .from = from,
@@ -154,7 +154,7 @@ void UIAnimator::MoveVertically(Vec2 from, Vec2 to, float time, Ease ease,
 
 void UIAnimator::MoveHorizontally(Vec2 from, Vec2 to, float time, Ease ease,
                                   const Action& onComplete) {
-    onCompleteMoveHorzAction_ = onComplete;
+    onCompleteMoveHorzAction = onComplete;
     Object().anchoredPosition = from;
     engine::tween::AnchorMove(Object(), to, time).SetEase(ease).OnComplete(*this, [this] {
         OnMoveHorzComplete();
@@ -170,21 +170,21 @@ void UIAnimator::OnMessage(std::string_view name, const engine::MessageValue& va
 
 void UIAnimator::OnMoveUpdate(Vec2 position) { Object().anchoredPosition = position; }
 
-void UIAnimator::OnMoveVertComplete() { RunAndClear(onCompleteMoveVertAction_); }
+void UIAnimator::OnMoveVertComplete() { RunAndClear(onCompleteMoveVertAction); }
 
-void UIAnimator::OnMoveHorzComplete() { RunAndClear(onCompleteMoveHorzAction_); }
+void UIAnimator::OnMoveHorzComplete() { RunAndClear(onCompleteMoveHorzAction); }
 
 void UIAnimator::OnFadeUpdate(float alpha) { Group().alpha = alpha; }
 
 void UIAnimator::OnFadeComplete() {
     const bool isOvertaken = animations.size() == 1 && engine::named_tween::Count(Object()) > 0;
-    if (isOvertaken) onCompleteFadeAction_ = nullptr;
-    RunAndClear(onCompleteFadeAction_);
+    if (isOvertaken) onCompleteFadeAction = nullptr;
+    RunAndClear(onCompleteFadeAction);
 }
 
 engine::CanvasGroup& UIAnimator::Group() {
-    if (!cg_) cg_ = Object().GetComponent<engine::CanvasGroup>();
-    return *cg_;
+    if (!cg) cg = Object().GetComponent<engine::CanvasGroup>();
+    return *cg;
 }
 
 }  // namespace com::ravik::ui

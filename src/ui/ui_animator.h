@@ -83,10 +83,10 @@ private:
     void OnFadeComplete();
     engine::CanvasGroup& Group();
 
-    engine::Action onCompleteMoveVertAction_;
-    engine::Action onCompleteMoveHorzAction_;
-    engine::Action onCompleteFadeAction_;
-    engine::Handle<engine::CanvasGroup> cg_;
+    engine::Action onCompleteMoveVertAction;
+    engine::Action onCompleteMoveHorzAction;
+    engine::Action onCompleteFadeAction;
+    engine::Handle<engine::CanvasGroup> cg;
 };
 
 }  // namespace com::ravik::ui

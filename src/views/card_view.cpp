@@ -19,7 +19,7 @@ void CardView::Awake() {
 }
 
 void CardView::SetViewSortingOrder(int order) {
-    sortingOrder_ = order;
+    sortingOrder = order;
     RendererOf(front).sortingOrder = order;
     RendererOf(back).sortingOrder = order;
     RendererOf(imgOverlay7th).sortingOrder = order + 1;
@@ -36,11 +36,11 @@ void CardView::ShowBack(bool /*isAnimate*/) { ShowSide(false); }
 void CardView::ShowSide(bool isFront) {
     front->SetActive(isFront);
     back->SetActive(!isFront);
-    isFrontVisible_ = isFront;
+    isFrontVisible = isFront;
 }
 
 void CardView::SetPlayable(bool flag) {
-    isPlayable_ = flag;
+    isPlayable = flag;
     if (!flag && imgOverlay7th->IsActiveSelf()) return;
     RendererOf(front).color = RendererOf(back).color = flag ? engine::kWhite : kUnplayableGrey;
 }
@@ -83,4 +83,4 @@ void CardView::OnTweenCompleteInDistribution() {
     ShowFront(false);
 }
 
-void CardView::Flip(bool /*isAnimate*/) { ShowSide(!isFrontVisible_); }
+void CardView::Flip(bool /*isAnimate*/) { ShowSide(!isFrontVisible); }

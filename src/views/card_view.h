@@ -15,25 +15,25 @@ class CardView : public engine::Component, public com::ravik::cardgames::core::I
 public:
     static constexpr const char* kRotateAndHide = "RotateAndHide";
 
-    void SetRawValue(int rawValue) { rawValue_ = rawValue; }
-    int GetRawValue() const override { return rawValue_; }
-    void SetIndex(int index) { index_ = index; }
-    int GetIndex() const override { return index_; }
+    void SetRawValue(int value) { rawValue = value; }
+    int GetRawValue() const override { return rawValue; }
+    void SetIndex(int value) { index = value; }
+    int GetIndex() const override { return index; }
     void SetViewSortingOrder(int order);
-    int GetViewSortingOrder() const override { return sortingOrder_; }
+    int GetViewSortingOrder() const override { return sortingOrder; }
 
     void SetFront(engine::Sprite sprite);
     void SetBack(engine::Sprite sprite);
     // A card turns over at once, animated or not.
     void ShowFront(bool isAnimate);
     void ShowBack(bool isAnimate);
-    bool IsFrontVisible() const { return isFrontVisible_; }
+    bool IsFrontVisible() const { return isFrontVisible; }
     void Add7thCardOverlay() { imgOverlay7th->SetActive(true); }
     void Remove7thCardOverlay() { imgOverlay7th->SetActive(false); }
 
     /// An unplayable card turns grey, unless the overlay covers it.
     void SetPlayable(bool flag);
-    bool IsPlayable() const { return isPlayable_; }
+    bool IsPlayable() const { return isPlayable; }
     void SetTouchable(bool isTouchable) { boxCollider->enabled = isTouchable; }
     bool IsTouchable() const { return boxCollider->enabled; }
 
@@ -73,9 +73,9 @@ private:
 
     void ShowSide(bool isFront);
 
-    bool isFrontVisible_ = false;
-    int rawValue_ = 0;
-    int index_ = 0;
-    int sortingOrder_ = 0;
-    bool isPlayable_ = false;
+    bool isFrontVisible = false;
+    int rawValue = 0;
+    int index = 0;
+    int sortingOrder = 0;
+    bool isPlayable = false;
 };

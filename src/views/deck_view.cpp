@@ -5,10 +5,10 @@
 namespace com::ravik::cardgames::views {
 
 void DeckView::Create() {
-    cardViews_.clear();
-    for (int index = 0; index < size; ++index) cardViews_.emplace_back(CreateCard(index));
+    cardViews.clear();
+    for (int index = 0; index < size; ++index) cardViews.emplace_back(CreateCard(index));
     Object().SetActive(false);
-    isViewCreated_ = true;
+    isViewCreated = true;
 }
 
 CardView& DeckView::CreateCard(int value) {
@@ -25,7 +25,7 @@ CardView& DeckView::CreateCard(int value) {
 }
 
 void DeckView::ResetDeckView() {
-    for (const auto& card : cardViews_) {
+    for (const auto& card : cardViews) {
         card->StopTweens();
         if (card->Object().Parent()->tag != TAG) card->Object().SetParent(Object());
         card->PlaceAt(engine::Vec3{0});
@@ -38,7 +38,7 @@ void DeckView::ResetDeckView() {
 }
 
 void DeckView::HideAllCards() {
-    for (const auto& card : cardViews_) card->Hide();
+    for (const auto& card : cardViews) card->Hide();
 }
 
 void DeckView::ShowCard(int index) {
@@ -49,11 +49,11 @@ void DeckView::ShowCard(int index) {
 
 void DeckView::StopAllCardsAnim() {
     engine::Log(fmt::format("Stopping cards animation: {}", GetCardCount()));
-    for (const auto& card : cardViews_) card->StopTweens();
+    for (const auto& card : cardViews) card->StopTweens();
 }
 
 void DeckView::ShowAllCards() {
-    for (const auto& card : cardViews_) {
+    for (const auto& card : cardViews) {
         card->Object().SetActive(true);
         card->spriteGroup->SetAlpha(1);
     }

@@ -24,13 +24,13 @@ public:
     void ShowCard(int index);
     void StopAllCardsAnim();
 
-    CardView& GetCardView(int index) const { return *cardViews_.at(index); }
+    CardView& GetCardView(int index) const { return *cardViews.at(index); }
     engine::GameObject& GetCardViewObject(int index) const { return GetCardView(index).Object(); }
-    int GetCardCount() const { return static_cast<int>(cardViews_.size()); }
+    int GetCardCount() const { return static_cast<int>(cardViews.size()); }
 
     void ShowAllCards();
     void HideCard(int index) { GetCardView(index).Hide(); }
-    bool IsViewCreated() const { return isViewCreated_; }
+    bool IsViewCreated() const { return isViewCreated; }
 
     /// The faces by index, and last the back.
     std::vector<engine::Sprite> cardSprites;
@@ -41,8 +41,8 @@ public:
 private:
     void Awake() override { Object().tag = TAG; }
 
-    std::vector<engine::Handle<CardView>> cardViews_;
-    bool isViewCreated_ = false;
+    std::vector<engine::Handle<CardView>> cardViews;
+    bool isViewCreated = false;
 };
 
 }  // namespace com::ravik::cardgames::views

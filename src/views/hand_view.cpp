@@ -17,18 +17,18 @@ auto HasRawValue(int raw) {
 
 void HandView::AddActiveCardToHand(CardView& card) {
     card.Object().SetParent(Object());
-    activeCardViews_.emplace_back(card);
+    activeCardViews.emplace_back(card);
 }
 
 void HandView::AddWonCardToHand(CardView& card) {
     card.Object().SetParent(Object());
-    wonCards_.emplace_back(card);
+    wonCards.emplace_back(card);
 }
 
 void HandView::RemoveActiveCardFromHand(const engine::Handle<CardView>& card) {
-    const auto held = std::find(activeCardViews_.begin(), activeCardViews_.end(), card);
-    if (held == activeCardViews_.end()) return engine::Log("null value was sent");
-    activeCardViews_.erase(held);
+    const auto held = std::find(activeCardViews.begin(), activeCardViews.end(), card);
+    if (held == activeCardViews.end()) return engine::Log("null value was sent");
+    activeCardViews.erase(held);
 }
 
 CardView* HandView::PlayCard(const ICard& c) {
@@ -39,8 +39,8 @@ CardView* HandView::PlayCard(const ICard& c) {
 
 CardView* HandView::GetActiveCardViewWithImageValue(int raw) const {
     const auto card =
-        std::find_if(activeCardViews_.begin(), activeCardViews_.end(), HasRawValue(raw));
-    return card == activeCardViews_.end() ? nullptr : card->Get();
+        std::find_if(activeCardViews.begin(), activeCardViews.end(), HasRawValue(raw));
+    return card == activeCardViews.end() ? nullptr : card->Get();
 }
 
 engine::GameObject* HandView::GetActiveCardObjectWithImageValue(int raw) const {
@@ -49,8 +49,8 @@ engine::GameObject* HandView::GetActiveCardObjectWithImageValue(int raw) const {
 }
 
 void HandView::Clear() {
-    activeCardViews_.clear();
-    wonCards_.clear();
+    activeCardViews.clear();
+    wonCards.clear();
 }
 
 void HandView::ShowAllActiveCardsFace(bool isAnimate) {
@@ -74,23 +74,23 @@ void HandView::ShowActiveCardsBack(int start, int end, bool isAnimate) {
 }
 
 void HandView::SortView(const std::vector<core::HandCard>& cards) {
-    auto place = activeCardViews_.begin();
+    auto place = activeCardViews.begin();
     for (const core::HandCard& wanted : cards) {
-        const auto card = std::find_if(place, activeCardViews_.end(), HasRawValue(wanted.rawValue));
-        if (card != activeCardViews_.end()) std::rotate(place++, card, card + 1);
+        const auto card = std::find_if(place, activeCardViews.end(), HasRawValue(wanted.rawValue));
+        if (card != activeCardViews.end()) std::rotate(place++, card, card + 1);
     }
     if (decorator) return decorator->Decor(kSortTime, 0.0F);
     UpdatePublicActiveCards(true);
 }
 
 void HandView::OnValidate() {
-    if (activeCardViews_.empty()) return;
+    if (activeCardViews.empty()) return;
     UpdateActiveCards(true);
     isPublic ? ShowAllActiveCardsFace(false) : ShowAllActiveCardsBack(false);
 }
 
 void HandView::SetActiveCardsVisible(bool isVisible) {
-    for (const auto& card : activeCardViews_) card->Object().SetActive(isVisible);
+    for (const auto& card : activeCardViews) card->Object().SetActive(isVisible);
 }
 
 }  // namespace com::ravik::cardgames::views

@@ -24,7 +24,7 @@ public:
 
     // The cards.
 
-    int ActiveCardsCount() const { return static_cast<int>(activeCardViews_.size()); }
+    int ActiveCardsCount() const { return static_cast<int>(activeCardViews.size()); }
     void AddActiveCardToHand(CardView& card);
     void AddWonCardToHand(CardView& card);
     void RemoveActiveCardFromHand(const engine::Handle<CardView>& card);
@@ -33,7 +33,7 @@ public:
     /// Null if the hand does not hold that raw value.
     CardView* GetActiveCardViewWithImageValue(int raw) const;
     engine::GameObject* GetActiveCardObjectWithImageValue(int raw) const;
-    CardView& GetActiveCardViewAt(int i) const { return *activeCardViews_.at(i); }
+    CardView& GetActiveCardViewAt(int i) const { return *activeCardViews.at(i); }
     /// Forgets the cards in hand and the won ones, and leaves them where they lie.
     void Clear();
 
@@ -56,11 +56,11 @@ public:
     void UpdateWonUIAnimated(int newCardCount, const WonCardArrived& onComplete);
     void UpdateWonCards(int newCardCount, bool isAnimate);
 
-    void ClearActiveCards() { activeCardViews_.clear(); }
+    void ClearActiveCards() { activeCardViews.clear(); }
     engine::GameObject& GetActiveCardObjectAt(int i) const {
         return GetActiveCardViewAt(i).Object();
     }
-    const Cards& GetAllWonCards() const { return wonCards_; }
+    const Cards& GetAllWonCards() const { return wonCards; }
     engine::Vec3 GetWonCardPosition() const { return wonCardsPosition; }
     void SetActiveCardsVisible(bool isVisible);
     void ReadyToDropCardView() {}
@@ -109,8 +109,8 @@ private:
     Cards NewestWonCards(int count);
     engine::Tween FlyToWonPile(CardView& card) const;
 
-    Cards activeCardViews_;
-    Cards wonCards_;
+    Cards activeCardViews;
+    Cards wonCards;
 };
 
 }  // namespace com::ravik::cardgames::views

@@ -123,7 +123,7 @@ void HandView::UpdatePublicActiveCards(bool isAnimate) {
 }
 
 void HandView::HideStack() {
-    for (const auto& card : activeCardViews_) {
+    for (const auto& card : activeCardViews) {
         card->Hide();
         card->Object().localScale = card->viewScale;
     }
@@ -132,7 +132,7 @@ void HandView::HideStack() {
 void HandView::UpdateWonUIAnimated(int newCardCount, const WonCardArrived& onComplete) {
     for (const auto& card : NewestWonCards(newCardCount)) {
         const auto arrived = [this, card, onComplete] {
-            if (onComplete) onComplete(*card, !wonCards_.empty() && wonCards_.back() == card);
+            if (onComplete) onComplete(*card, !wonCards.empty() && wonCards.back() == card);
         };
         FlyToWonPile(*card).SetEase(engine::Ease::Linear).OnComplete(*this, arrived);
     }
@@ -151,8 +151,8 @@ void HandView::UpdateWonCards(int newCardCount, bool isAnimate) {
 }
 
 HandView::Cards HandView::NewestWonCards(int count) {
-    const int held = static_cast<int>(wonCards_.size());
-    Cards newest(wonCards_.end() - std::clamp(count, 0, held), wonCards_.end());
+    const int held = static_cast<int>(wonCards.size());
+    Cards newest(wonCards.end() - std::clamp(count, 0, held), wonCards.end());
     int order = 0;
     for (const auto& card : newest) card->SetViewSortingOrder(order++);
     return newest;

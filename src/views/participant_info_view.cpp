@@ -26,8 +26,8 @@ void ParticipantInfoView::HideDoubleRedoubleImmediate() {
 }
 
 com::ravik::ui::UIAnimator& ParticipantInfoView::CallAnimator() {
-    if (!animDoubleRedouble_) {
-        animDoubleRedouble_ = tlDoubleRedouble->Object().GetComponent<com::ravik::ui::UIAnimator>();
+    if (!animDoubleRedouble) {
+        animDoubleRedouble = tlDoubleRedouble->Object().GetComponent<com::ravik::ui::UIAnimator>();
     }
-    return *animDoubleRedouble_;
+    return *animDoubleRedouble;
 }

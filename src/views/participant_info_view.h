@@ -42,5 +42,5 @@ private:
     /// Found on first use, since a hidden badge never wakes.
     com::ravik::ui::UIAnimator& CallAnimator();
 
-    engine::Handle<com::ravik::ui::UIAnimator> animDoubleRedouble_;
+    engine::Handle<com::ravik::ui::UIAnimator> animDoubleRedouble;
 };

@@ -7,7 +7,7 @@ namespace layout = com::ravik::cardgames::views::layout;
 void PlayedSetView::AddCard(const engine::Handle<CardView>& card) {
     if (!card) return engine::LogWarning("Card is null");
     card->Object().SetParent(Object());
-    cards_.push_back(card);
+    cards.push_back(card);
 }
 
 void PlayedSetView::UpdateUI(const engine::Action& onComplete, bool isAnimate) {
@@ -41,7 +41,7 @@ engine::Tween PlayedSetView::FlyIn(CardView& card, engine::Vec3 place) const {
 }
 
 void PlayedSetView::ShowFaces(bool isAnimate) {
-    for (const auto& card : cards_) card->ShowFront(isAnimate);
+    for (const auto& card : cards) card->ShowFront(isAnimate);
 }
 
 void PlayedSetView::Highlight() {

@@ -10,9 +10,9 @@ class PlayedSetView : public engine::Component {
 public:
     void AddCard(const engine::Handle<CardView>& card);
     /// Forgets the cards, and leaves them where they lie.
-    void Clear() { cards_.clear(); }
-    int CardCount() const { return static_cast<int>(cards_.size()); }
-    CardView& GetCardAt(int index) const { return *cards_.at(index); }
+    void Clear() { cards.clear(); }
+    int CardCount() const { return static_cast<int>(cards.size()); }
+    CardView& GetCardAt(int index) const { return *cards.at(index); }
     /// Not animated, the cards lie straight in the set. Animated, an empty set never completes.
     void UpdateUI(const engine::Action& onComplete, bool isAnimate);
     void ShowFaces(bool isAnimate);
@@ -42,5 +42,5 @@ public:
 private:
     engine::Tween FlyIn(CardView& card, engine::Vec3 place) const;
 
-    std::vector<engine::Handle<CardView>> cards_;
+    std::vector<engine::Handle<CardView>> cards;
 };

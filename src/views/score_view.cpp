@@ -22,7 +22,7 @@ std::string ScoreView::RowHead(int round) const {
 }
 
 void ScoreView::ResetBeforeNewRound() {
-    rvScoreRows_.clear();
+    rvScoreRows.clear();
     for (int i = trRowContainer->ChildCount() - 1; i >= 0; --i) {
         trRowContainer->Child(i).DestroyImmediate();
     }
@@ -38,11 +38,11 @@ void ScoreView::SetGameLength(int len) {
 RowView& ScoreView::AddRow() {
     engine::GameObject& object = trRowContainer->Instantiate(goRowTemplate);
     object.SetActive(true);
-    return *rvScoreRows_.emplace_back(object.GetComponent<RowView>());
+    return *rvScoreRows.emplace_back(object.GetComponent<RowView>());
 }
 
 RowView* ScoreView::GetRow(int row) const {
-    if (row >= 0 && row < RowCount()) return rvScoreRows_[row].Get();
+    if (row >= 0 && row < RowCount()) return rvScoreRows[row].Get();
     engine::LogError("Row index out of bound");
     return nullptr;
 }
@@ -51,7 +51,7 @@ void ScoreView::RemoveRow(int row) {
     const RowView* removed = GetRow(row);
     if (!removed) return;
     removed->Object().DestroyImmediate();
-    rvScoreRows_.erase(rvScoreRows_.begin() + row);
+    rvScoreRows.erase(rvScoreRows.begin() + row);
 }
 
 }  // namespace com::ravik::cardgames::views

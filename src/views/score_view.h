@@ -32,7 +32,7 @@ public:
     /// Null, with an error logged, for a row that is not there.
     RowView* GetRow(int row) const;
     void RemoveRow(int row);
-    int RowCount() const { return static_cast<int>(rvScoreRows_.size()); }
+    int RowCount() const { return static_cast<int>(rvScoreRows.size()); }
     void OnCompleteHide() { Object().SetActive(false); }
 
     /// Its object has a `RowView`.
@@ -57,7 +57,7 @@ public:
 private:
     std::string RowHead(int round) const;
 
-    std::vector<engine::Handle<RowView>> rvScoreRows_;
+    std::vector<engine::Handle<RowView>> rvScoreRows;
 };
 
 }  // namespace com::ravik::cardgames::views

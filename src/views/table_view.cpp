@@ -30,7 +30,7 @@ void TweenHeight(engine::GameObject& object, float localY, float seconds) {
 void TableView::Update() {
     if (!IsUserToPlay()) {
         // A card that was left lifted is the hand's to lay out again, and no longer ours to drop.
-        selectedCardView_ = nullptr;
+        selectedCardView = nullptr;
     } else if (const engine::Touch* touch = TouchOnTable()) {
         Follow(*touch);
     }
@@ -54,16 +54,15 @@ engine::Vec2 TableView::WorldPoint(const engine::Touch& touch) const {
 engine::GameObject* TableView::HitTest(const engine::Touch& touch) const {
     const engine::Vec2 point = WorldPoint(touch);
     engine::GameObject* hit = engine::PointTest(GetRuntime(), point, layerMaskCardView);
-    return WasUncoveredByLift(point, hit) ? &selectedCardView_->Object() : hit;
+    return WasUncoveredByLift(point, hit) ? &selectedCardView->Object() : hit;
 }
 
 bool TableView::WasUncoveredByLift(engine::Vec2 point, const engine::GameObject* hit) const {
-    if (!selectedCardView_) return false;
+    if (!selectedCardView) return false;
     const CardView* card = hit ? hit->GetComponent<CardView>() : nullptr;
-    if (card && card->GetViewSortingOrder() > selectedCardView_->GetViewSortingOrder())
-        return false;
+    if (card && card->GetViewSortingOrder() > selectedCardView->GetViewSortingOrder()) return false;
 
-    const engine::GameObject& lifted = selectedCardView_->Object();
+    const engine::GameObject& lifted = selectedCardView->Object();
     const engine::Vec2 rest = lifted.Parent()->LocalToWorld()({lifted.LocalPosition().x, 0});
     const engine::Vec2 rise = engine::Vec2{lifted.WorldPosition()} - rest;
     return engine::PointTest(GetRuntime(), point + rise, layerMaskCardView) == &lifted;
@@ -81,7 +80,7 @@ void TableView::Follow(const engine::Touch& touch) {
 
 void TableView::Begin(const engine::Touch& touch) {
     if (engine::GameObject* hit = HitTest(touch)) {
-        lastMouseDownPosition_ = WorldPoint(touch);
+        lastMouseDownPosition = WorldPoint(touch);
         Press(*hit);
     }
 }
@@ -93,7 +92,7 @@ void TableView::Slide(const engine::Touch& touch) {
 
 void TableView::Press(engine::GameObject& object) {
     auto* card = object.GetComponent<CardView>();
-    if (card == selectedCardView_.Get()) return;
+    if (card == selectedCardView.Get()) return;
     DropSelected();
     if (card && card->IsPlayable()) Lift(*card);
 }
@@ -101,8 +100,8 @@ void TableView::Press(engine::GameObject& object) {
 void TableView::Release(engine::GameObject* object) {
     const CardView* card = object ? object->GetComponent<CardView>() : nullptr;
     // A quick finger can reach another card and leave the glass within one frame.
-    if (card != selectedCardView_.Get()) DropSelected();
-    selectedCardView_ = nullptr;
+    if (card != selectedCardView.Get()) DropSelected();
+    selectedCardView = nullptr;
     if (!card) return;
 
     // A card that will be refused must finish its way, or it may stop on top of the one to play.
@@ -112,37 +111,37 @@ void TableView::Release(engine::GameObject* object) {
 }
 
 void TableView::Lift(CardView& card) {
-    selectedCardView_ = card;
+    selectedCardView = card;
     const engine::Vec3 place = card.Object().LocalPosition();
-    originPositionOnTouch_ = {place.x, 0, place.z};
+    originPositionOnTouch = {place.x, 0, place.z};
     MoveSelected({place.x, onTouchPositionY, place.z});
 }
 
 void TableView::DropSelected() {
-    if (selectedCardView_) MoveSelected(originPositionOnTouch_);
-    selectedCardView_ = nullptr;
+    if (selectedCardView) MoveSelected(originPositionOnTouch);
+    selectedCardView = nullptr;
 }
 
 void TableView::MoveSelected(engine::Vec3 place) {
-    onTouchPosition_ = place;
+    onTouchPosition = place;
     // Only up or down: the hand may be sliding the card to another place meanwhile.
-    TweenHeight(selectedCardView_->Object(), onTouchPosition_.y, onTouchMoveUpTime);
+    TweenHeight(selectedCardView->Object(), onTouchPosition.y, onTouchMoveUpTime);
 }
 
 void TableView::Tell(const std::function<void(ITableViewListener&)>& report) const {
     // A copy, since a listener may add or remove listeners.
-    for (const Listener& listener : std::vector{tableViewListeners_}) {
+    for (const Listener& listener : std::vector{tableViewListeners}) {
         if (listener) report(*listener);
     }
 }
 
 void TableView::RemoveTableViewListener(const Listener& listener) {
-    const auto found = std::find(tableViewListeners_.begin(), tableViewListeners_.end(), listener);
-    if (found != tableViewListeners_.end()) tableViewListeners_.erase(found);
+    const auto found = std::find(tableViewListeners.begin(), tableViewListeners.end(), listener);
+    if (found != tableViewListeners.end()) tableViewListeners.erase(found);
 }
 
 void TableView::FireCardInHandMoved(const core::IHandView& view, int from, int to) {
-    if (!isDragEnabled_) return;
+    if (!isDragEnabled) return;
     Tell([&](ITableViewListener& listener) { listener.CardInHandMoved(view, from, to); });
 }
 
@@ -151,8 +150,8 @@ void TableView::FireCardInHandDraged(const core::IHandView& view, int from, int 
 }
 
 void TableView::FireCardInHandDropped(const core::IHandView& view, int /*index*/) {
-    if (!selectedCardView_) return;
-    const int index = selectedCardView_->GetIndex();
+    if (!selectedCardView) return;
+    const int index = selectedCardView->GetIndex();
     Tell([&](ITableViewListener& listener) { listener.CardInHanDropped(view, index); });
 }
 
@@ -171,10 +170,10 @@ void TableView::GetMouseEvent() {
     }
     if (!IsUserToPlay()) return;
     if (!isHeld) return Follow(*touch);
-    if (glm::distance(WorldPoint(*touch), lastMouseDownPosition_) >= kLeastMove) {
+    if (glm::distance(WorldPoint(*touch), lastMouseDownPosition) >= kLeastMove) {
         return Slide(*touch);
     }
-    if (selectedCardView_) Release(&selectedCardView_->Object());
+    if (selectedCardView) Release(&selectedCardView->Object());
 }
 
 }  // namespace com::ravik::cardgames::views

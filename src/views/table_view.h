@@ -17,9 +17,9 @@ class TableView : public engine::Component {
 public:
     using Listener = engine::Handle<core::ITableViewListener>;
 
-    void AddTableViewListener(const Listener& listener) { tableViewListeners_.push_back(listener); }
-    void SetDragEnabled(bool isEnabled) { isDragEnabled_ = isEnabled; }
-    bool IsDragEnabled() const { return isDragEnabled_; }
+    void AddTableViewListener(const Listener& listener) { tableViewListeners.push_back(listener); }
+    void SetDragEnabled(bool isEnabled) { isDragEnabled = isEnabled; }
+    bool IsDragEnabled() const { return isDragEnabled; }
 
     void RemoveTableViewListener(const Listener& listener);
     void FireCardInHandMoved(const core::IHandView& view, int from, int to);
@@ -62,12 +62,12 @@ private:
     void MoveSelected(engine::Vec3 place);
     void Tell(const std::function<void(core::ITableViewListener&)>& report) const;
 
-    std::vector<Listener> tableViewListeners_;
-    engine::Handle<CardView> selectedCardView_;
-    bool isDragEnabled_ = false;
-    engine::Vec2 lastMouseDownPosition_{0};
-    engine::Vec3 onTouchPosition_{0};
-    engine::Vec3 originPositionOnTouch_{0};
+    std::vector<Listener> tableViewListeners;
+    engine::Handle<CardView> selectedCardView;
+    bool isDragEnabled = false;
+    engine::Vec2 lastMouseDownPosition{0};
+    engine::Vec3 onTouchPosition{0};
+    engine::Vec3 originPositionOnTouch{0};
 };
 
 }  // namespace com::ravik::cardgames::views

@@ -6,14 +6,14 @@
 namespace com::ravik::cardgames::views {
 
 void TimerView::StartTimer() {
-    StopRoutine(timerRoutine_);
-    timerRoutine_ = StartRoutine(CountDown());
+    StopRoutine(timerRoutine);
+    timerRoutine = StartRoutine(CountDown());
 }
 
-void TimerView::StopTimer() { StopRoutine(std::exchange(timerRoutine_, {})); }
+void TimerView::StopTimer() { StopRoutine(std::exchange(timerRoutine, {})); }
 
 void TimerView::ResumeTimer() {
-    if (timerRoutine_ != engine::RoutineId::None && !IsRoutineRunning(timerRoutine_)) StartTimer();
+    if (timerRoutine != engine::RoutineId::None && !IsRoutineRunning(timerRoutine)) StartTimer();
 }
 
 engine::Routine TimerView::CountDown() {
@@ -27,13 +27,13 @@ engine::Routine TimerView::CountDown() {
 void UserTimer::StartTimer() {
     Object().SetActive(true);
     shade->color.a = maxAlpha;
-    StopRoutine(timerRoutine_);
-    timerRoutine_ = StartRoutine(CountDown());
+    StopRoutine(timerRoutine);
+    timerRoutine = StartRoutine(CountDown());
     timer->StartTimer();
 }
 
 void UserTimer::StopTimer() {
-    StopRoutine(timerRoutine_);
+    StopRoutine(timerRoutine);
     timer->StopTimer();
     Object().SetActive(false);
 }

@@ -10,7 +10,7 @@ public:
     /// From `currentTime`.
     void StartTimer();
     void StopTimer();
-    void PauseTimer() { StopRoutine(timerRoutine_); }
+    void PauseTimer() { StopRoutine(timerRoutine); }
     /// Does nothing for a timer that was stopped.
     void ResumeTimer();
     void SetTime(float t) { maxTime = t; }
@@ -27,7 +27,7 @@ public:
 private:
     engine::Routine CountDown();
 
-    engine::RoutineId timerRoutine_{};
+    engine::RoutineId timerRoutine{};
 };
 
 /// A turn clock under a shade that lifts over the second half of the time.
@@ -50,7 +50,7 @@ public:
 private:
     engine::Routine CountDown();
 
-    engine::RoutineId timerRoutine_{};
+    engine::RoutineId timerRoutine{};
 };
 
 }  // namespace com::ravik::cardgames::views

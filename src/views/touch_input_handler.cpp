@@ -5,14 +5,14 @@
 
 void TouchInputHandler::TouchDown(engine::Vec2 position) {
     engine::Log("Begin Drag");
-    startPosition_ = Object().LocalPosition();
-    offset_ = Object().WorldPosition() - WorldPoint(position);
+    startPosition = Object().LocalPosition();
+    offset = Object().WorldPosition() - WorldPoint(position);
 }
 
 void TouchInputHandler::TouchUp(engine::Vec2 /*position*/) { engine::Log("TouchUp"); }
 
 void TouchInputHandler::TouchMove(engine::Vec2 position) {
-    Object().SetWorldPosition(WorldPoint(position) + offset_);
+    Object().SetWorldPosition(WorldPoint(position) + offset);
 }
 
 void TouchInputHandler::EndDrag(engine::Vec2 position) {
@@ -22,7 +22,7 @@ void TouchInputHandler::EndDrag(engine::Vec2 position) {
     for (const engine::GameObject* hit : hits) {
         if (auto* area = hit->GetComponent<IDropArea>()) return area->OnDrop(Object(), point);
     }
-    if (!hits.empty()) Object().SetLocalPosition(startPosition_);
+    if (!hits.empty()) Object().SetLocalPosition(startPosition);
 }
 
 engine::Vec3 TouchInputHandler::WorldPoint(engine::Vec2 position) const {

@@ -48,6 +48,6 @@ public:
 private:
     engine::Vec3 WorldPoint(engine::Vec2 position) const;
 
-    engine::Vec3 startPosition_{0};
-    engine::Vec3 offset_{0};
+    engine::Vec3 startPosition{0};
+    engine::Vec3 offset{0};
 };

@@ -10,8 +10,8 @@ void TrickWinIndicator::SetIndicatorState(int trickNumber, int state) {
     lightBulbs.at(trickNumber)->sprite = bulbStateSprites.at(state);
 }
 
-void LightBulb::SetState(int state) {
-    state_ = state;
+void LightBulb::SetState(int newState) {
+    state = newState;
     if (state != NONE && state != LOSE && state != WIN) return;
     noneObject->SetActive(state == NONE);
     loseObject->SetActive(state == LOSE);

@@ -31,8 +31,8 @@ public:
     static constexpr int WIN = 2;
 
     /// An unknown state is kept, and changes nothing that is shown.
-    void SetState(int state);
-    int GetSate() const { return state_; }
+    void SetState(int newState);
+    int GetSate() const { return state; }
 
     engine::Handle<engine::GameObject> noneObject;
     engine::Handle<engine::GameObject> winObject;
@@ -44,5 +44,5 @@ public:
 private:
     void Start() override { SetState(NONE); }
 
-    int state_ = NONE;
+    int state = NONE;
 };

@@ -41,7 +41,7 @@ void CallingScreen::OnCardDistributed(const IGameData& game, bool isAnimate,
             hands.at(SlotOf(game, seat)).push_back(card.rawValue);
         }
     }
-    crDistribute_ = StartRoutine(DistributeCardsSingle(hands, SlotOf(game, game.GetDealerSeat())));
+    crDistribute = StartRoutine(DistributeCardsSingle(hands, SlotOf(game, game.GetDealerSeat())));
 }
 
 engine::Routine CallingScreen::DistributeCardsSingle(Hands hands, int dealerSlot) {

@@ -75,7 +75,7 @@ void CallingScreen::OnPlayedCardMissing() {
 
 void CallingScreen::OnCardsMovedToTrickWinnerHand(engine::GameObject& card) {
     card.SetActive(false);
-    if (--playedSetViewCount_ == 0) FireGainerTookCardAnimationComplete();
+    if (--playedSetViewCount == 0) FireGainerTookCardAnimationComplete();
 }
 
 }  // namespace com::ravik::cardgames::screens

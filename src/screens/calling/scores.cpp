@@ -28,7 +28,7 @@ void CallingScreen::ShowScoreView(bool flag) {
     }
     engine::tween::Kill(*glassPaneImage);
     glassPaneImage->color = engine::kClear;
-    engine::tween::Fade(*glassPaneImage, paneFade_.alpha, paneFade_.seconds);
+    engine::tween::Fade(*glassPaneImage, paneFade.alpha, paneFade.seconds);
     scoreView->Show();
 }
 

@@ -13,14 +13,14 @@ constexpr float kWholeHandDealTime =
 
 void TableScreen::OnCardDistributed(const IGameData& game, bool isAnimate,
                                     bool /*isDistributeSingle*/) {
-    StopRoutine(crDistribute_);
+    StopRoutine(crDistribute);
     DrawHands(game, isAnimate);
     if (!isAnimate) return;
 
     Vibrate();
     PlaySound(SoundController::NAME_DEAL_CARD);
     deckView->Object().SetActive(false);
-    crDistribute_ = Invoke(kWholeHandDealTime, [this] { FireCardDistributionAnimationComplete(); });
+    crDistribute = Invoke(kWholeHandDealTime, [this] { FireCardDistributionAnimationComplete(); });
 }
 
 void TableScreen::DrawHands(const IGameData& game, bool isAnimate) {

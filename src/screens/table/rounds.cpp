@@ -37,7 +37,7 @@ void TableScreen::ShowNameAndPicture(const IGameData& game, int seat) {
     ParticipantInfoView& badge = BadgeOf(game, seat);
     badge.SetDisplayName(game.GetParticipantDisplayName(seat));
     badge.SetProfilePicture(
-        resourceController_->GetAvatarSprite(game.GetParticipantDisplayImage(seat)));
+        resourceController->GetAvatarSprite(game.GetParticipantDisplayImage(seat)));
 }
 
 void TableScreen::ShowParticipantInfoView(int seat, const IGameData& game) {
@@ -106,8 +106,8 @@ void TableScreen::OnContinueRound(const IGameData& /*game*/) { ClearTable(); }
 void TableScreen::OnRoundComplete(const IGameData& /*game*/) { HideTrickLabels(); }
 
 engine::Vec3 TableScreen::AimDealerChip(const IGameData& game) {
-    dealerChipSpot_ = SeatViewOf(game, game.GetDealerSeat()).rtDealerChip;
-    return dealerChipSpot_->WorldPosition();
+    dealerChipSpot = SeatViewOf(game, game.GetDealerSeat()).rtDealerChip;
+    return dealerChipSpot->WorldPosition();
 }
 
 void TableScreen::PlaceDealerChip(const IGameData& game) {
@@ -117,10 +117,10 @@ void TableScreen::PlaceDealerChip(const IGameData& game) {
 }
 
 void TableScreen::SnapDealerChip() {
-    if (!dealerChipSpot_) return;
+    if (!dealerChipSpot) return;
     engine::tween::Kill(*tDelaerChip);
     engine::named_tween::Stop(*tDelaerChip);
-    tDelaerChip->SetWorldPosition(dealerChipSpot_->WorldPosition());
+    tDelaerChip->SetWorldPosition(dealerChipSpot->WorldPosition());
 }
 
 void TableScreen::MoveDealerChips(const IGameData& game) {

@@ -8,8 +8,8 @@ namespace com::ravik::cardgames::screens {
 using core::IGameViewListener;
 
 void TableScreen::Start() {
-    soundController_ = GetRuntime().FindObjectOfType<SoundController>();
-    resourceController_ = GetRuntime().FindObjectOfType<ResourceController>();
+    soundController = GetRuntime().FindObjectOfType<SoundController>();
+    resourceController = GetRuntime().FindObjectOfType<ResourceController>();
     InitAllViews();
     BindButtons();
     FireViewStarted();
@@ -77,8 +77,8 @@ void TableScreen::Vibrate() {
 
 void TableScreen::Tell(const std::function<void(IGameViewListener&)>& report) {
     // By index, since a listener may add another.
-    for (std::size_t i = 0; i < uiListeners_.size(); ++i) {
-        if (IGameViewListener* listener = uiListeners_[i].Get()) report(*listener);
+    for (std::size_t i = 0; i < uiListeners.size(); ++i) {
+        if (IGameViewListener* listener = uiListeners[i].Get()) report(*listener);
     }
 }
 

@@ -69,9 +69,9 @@ int TableScreen::CardsOnTable() const {
 
 void TableScreen::MoveCardToGainer(const IGameData& game, bool isAnimate) {
     HandView& winner = HandViewOf(game, game.GetLastTrickWinner());
-    playedSetViewCount_ = isAnimate ? CardsOnTable() : 0;
+    playedSetViewCount = isAnimate ? CardsOnTable() : 0;
     for (const auto& set : playedSetViews) Collect(*set, winner, isAnimate);
-    if (playedSetViewCount_ == 0) FireGainerTookCardAnimationComplete();
+    if (playedSetViewCount == 0) FireGainerTookCardAnimationComplete();
 }
 
 void TableScreen::Collect(PlayedSetView& set, HandView& winner, bool isAnimate) {
