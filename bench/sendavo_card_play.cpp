@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "sendavo_soak/rounds/random_rounds.h"
+#include "sendavo_soak/random_rounds.h"
 
 namespace {
 

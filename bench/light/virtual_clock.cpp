@@ -7,7 +7,7 @@
 #include "light/gauges.h"
 #include "light/measures.h"
 #include "program/windowed_app.h"
-#include "selfplay/play/play_game.h"
+#include "selfplay/play_game.h"
 
 namespace light {
 namespace {

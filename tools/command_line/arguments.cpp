@@ -28,6 +28,15 @@ std::uint64_t Arguments::Number(std::string_view name, std::uint64_t otherwise) 
     throw UsageError(fmt::format("{} needs a whole number", name));
 }
 
+std::optional<std::string> Arguments::Operand() {
+    const auto word = std::find_if(words_.begin(), words_.end(),
+                                   [](const std::string& text) { return !text.starts_with('-'); });
+    if (word == words_.end()) return std::nullopt;
+    std::string operand = *word;
+    words_.erase(word);
+    return operand;
+}
+
 void Arguments::RequireNoneLeft() const {
     if (!words_.empty()) throw UsageError(fmt::format("unknown option {}", words_.front()));
 }

@@ -22,6 +22,8 @@ public:
     bool Flag(std::string_view name);
     std::optional<std::string> Text(std::string_view name);
     std::uint64_t Number(std::string_view name, std::uint64_t otherwise);
+    /// The first word that is no option. Ask for it after every option that has a value.
+    std::optional<std::string> Operand();
     void RequireNoneLeft() const;
 
 private:

@@ -11,7 +11,8 @@
 
 #include "fakes/scripted_random.h"
 
-/// What the referees of all games share. A log holds one game to a line, as a JSON object.
+/// Referees that play logged games again, with no screen and no waits. A log holds one game to a
+/// line, as a JSON object.
 namespace replay {
 
 struct Report {
@@ -22,12 +23,7 @@ struct Report {
     std::vector<std::string> differences;
 };
 
-/// Plays one game again, keeps `place` at where it is, and throws at the first difference.
-using Referee = void (*)(const nlohmann::json& game, Report& report, std::string& place);
-
-Report ReplayLog(std::istream& log, Referee referee);
-/// A whole program, which reads the file that its argument names, or else standard input.
-int Main(int argc, char** argv, Referee referee);
+Report ReplayLog(std::istream& log);
 
 /// Makes the logged draws the next ones of `random`.
 void QueueDraws(fakes::ScriptedRandom& random, const nlohmann::json& draws);

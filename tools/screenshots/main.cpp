@@ -6,41 +6,35 @@
 #include <string>
 #include <vector>
 
+#include "command_line/arguments.h"
 #include "platform/options.h"
 #include "screenshots/tour.h"
 
 namespace {
 
-using platform::UsageError;
+using command_line::UsageError;
 using screenshots::Tour;
 
-struct Request {
-    std::string folder;
-    platform::WindowSize size;
-    std::vector<std::string> tours;
-};
+platform::WindowSize ReadSize(command_line::Arguments& arguments) {
+    const std::optional<std::string> text = arguments.Text("--size");
+    try {
+        return text ? platform::ParseSize(*text) : platform::WindowSize{};
+    } catch (const platform::UsageError& error) {
+        throw UsageError(error.what());
+    }
+}
 
-Request ReadRequest(const std::vector<std::string>& arguments) {
-    Request request;
-    for (auto next = arguments.begin(); next != arguments.end();) {
-        const std::string& argument = *next++;
-        const bool hasValue = next != arguments.end();
-        if (argument == "--size" && hasValue) {
-            request.size = platform::ParseSize(*next++);
-        } else if (argument == "--tour" && hasValue) {
-            if (!Tour::All().contains(*next)) throw UsageError("there is no tour named " + *next);
-            request.tours.push_back(*next++);
-        } else if (request.folder.empty() && !argument.starts_with('-')) {
-            request.folder = argument;
-        } else {
-            throw UsageError("unexpected " + argument);
-        }
+/// Those named, or else all.
+std::vector<std::string> ReadTours(command_line::Arguments& arguments) {
+    std::vector<std::string> tours;
+    while (const std::optional<std::string> name = arguments.Text("--tour")) {
+        if (!Tour::All().contains(*name)) throw UsageError("there is no tour named " + *name);
+        tours.push_back(*name);
     }
-    if (request.folder.empty()) throw UsageError("name a folder for the pictures");
-    if (request.tours.empty()) {
-        for (const auto& [name, walk] : Tour::All()) request.tours.push_back(name);
+    if (tours.empty()) {
+        for (const auto& [name, walk] : Tour::All()) tours.push_back(name);
     }
-    return request;
+    return tours;
 }
 
 /// A tour that goes wrong does not keep the others from being taken.
@@ -56,29 +50,24 @@ bool Take(const std::string& tour, desktop::Screen& screen, const std::string& f
     }
 }
 
-void PrintUsage() {
-    fmt::print(stderr, "Usage: screenshots DIR [--size WxH] [--tour NAME]...\nTours:");
-    for (const auto& [name, walk] : Tour::All()) fmt::print(stderr, " {}", name);
-    fmt::print(stderr, "\n");
+void Run(command_line::Arguments& arguments) {
+    const platform::WindowSize size = ReadSize(arguments);
+    const std::vector<std::string> tours = ReadTours(arguments);
+    const std::optional<std::string> folder = arguments.Operand();
+    arguments.RequireNoneLeft();
+    if (!folder) throw UsageError("name a folder for the pictures");
+
+    std::filesystem::create_directories(*folder);
+    desktop::Screen screen{platform::AssetsFolder(), size};
+    bool isAllWell = true;
+    for (const std::string& tour : tours) isAllWell &= Take(tour, screen, *folder);
+    if (!isAllWell) throw std::runtime_error("some pictures are missing");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        const Request request = ReadRequest({argv + 1, argv + argc});
-        std::filesystem::create_directories(request.folder);
-        desktop::Screen screen{platform::AssetsFolder(), request.size};
-        bool isAllWell = true;
-        for (const std::string& tour : request.tours)
-            isAllWell &= Take(tour, screen, request.folder);
-        return isAllWell ? 0 : 1;
-    } catch (const UsageError& error) {
-        fmt::print(stderr, "screenshots: {}\n", error.what());
-        PrintUsage();
-        return 2;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "screenshots: {}\n", error.what());
-        return 1;
-    }
+    std::string usage = "screenshots DIR [--size WxH] [--tour NAME]...\ntours:";
+    for (const auto& [name, walk] : Tour::All()) usage += ' ' + name;
+    return command_line::Main(argc, argv, usage, Run);
 }

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "command_line/arguments.h"
-#include "selfplay/play/play_game.h"
+#include "selfplay/play_game.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fmt/core.h>
 
 #include "command_line/arguments.h"
-#include "sendavo_soak/rounds/random_rounds.h"
+#include "sendavo_soak/random_rounds.h"
 
 namespace {
 

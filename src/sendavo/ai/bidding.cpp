@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "sendavo/ai/player.h"
 #include "sendavo/rules/abstract_game_data.h"
+#include "sendavo/rules/player.h"
 
 namespace com::ravik::cardgames::sendavo {
 

@@ -1,8 +1,8 @@
-#include "sendavo/ai/call_bidder.h"
+#include "sendavo/rules/call_bidder.h"
 
 #include "engine/storage/archive.h"
 #include "sendavo/ai/opening_hand.h"
-#include "sendavo/ai/player.h"
+#include "sendavo/rules/player.h"
 
 namespace com::ravik::cardgames::sendavo {
 namespace {

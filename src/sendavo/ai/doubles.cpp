@@ -1,5 +1,5 @@
-#include "sendavo/ai/call_bidder.h"
 #include "sendavo/ai/opening_hand.h"
+#include "sendavo/rules/call_bidder.h"
 
 namespace com::ravik::cardgames::sendavo {
 namespace {

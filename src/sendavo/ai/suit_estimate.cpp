@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "sendavo/ai/call_bidder.h"
 #include "sendavo/ai/opening_hand.h"
+#include "sendavo/rules/call_bidder.h"
 
 namespace com::ravik::cardgames::sendavo {
 namespace {

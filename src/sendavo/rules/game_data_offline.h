@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "sendavo/ai/player.h"
 #include "sendavo/rules/abstract_game_data.h"
+#include "sendavo/rules/player.h"
 
 namespace com::ravik::cardgames::sendavo {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "sendavo/ai/player.h"
 #include "sendavo/rules/abstract_game_data.h"
+#include "sendavo/rules/player.h"
 
 namespace com::ravik::cardgames::sendavo {
 

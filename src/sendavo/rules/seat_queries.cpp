@@ -1,5 +1,5 @@
-#include "sendavo/ai/player.h"
 #include "sendavo/rules/abstract_game_data.h"
+#include "sendavo/rules/player.h"
 
 namespace com::ravik::cardgames::sendavo {
 namespace {

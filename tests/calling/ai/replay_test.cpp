@@ -1,4 +1,4 @@
-#include "calling_replay/referee/replay.h"
+#include "replay/replay.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,13 +6,13 @@
 #include <fstream>
 #include <sstream>
 
-namespace calling_replay {
+namespace replay {
 namespace {
 
 TEST(CallingReplay, LoggedGamesReplayWithoutADifference) {
     for (const std::string game : {"vornel", "ostrane"}) {
         std::ifstream log("calling/fixtures/" + game + ".jsonl");
-        const replay::Report report = replay::ReplayLog(log, ReplayGame);
+        const Report report = ReplayLog(log);
         EXPECT_EQ(report.games, 2);
         EXPECT_THAT(report.differences, testing::IsEmpty());
     }
@@ -28,9 +28,9 @@ TEST(CallingReplay, ADifferenceIsReported) {
         char& digit = altered.at(altered.find_first_of("0123456789", value + seatOne));
         digit = digit == '1' ? '2' : '1';
         std::istringstream log(altered);
-        EXPECT_EQ(replay::ReplayLog(log, ReplayGame).differences.size(), 1) << field;
+        EXPECT_EQ(ReplayLog(log).differences.size(), 1) << field;
     }
 }
 
 }  // namespace
-}  // namespace calling_replay
+}  // namespace replay

@@ -1,8 +1,8 @@
 #include <sstream>
 
 #include "calling/flow/calling_table.h"
-#include "calling_replay/referee/replay.h"
-#include "selfplay/play/play_game.h"
+#include "replay/replay.h"
+#include "selfplay/play_game.h"
 
 namespace calling_flow {
 namespace {
@@ -23,7 +23,7 @@ TEST_P(WholeGames, PlayedAtTheTableSatisfyTheReferee) {
             .game = GetParam(), .seed = static_cast<std::uint64_t>(seed), .interrupts = true};
         log << selfplay::PlayGame(settings).log << '\n';
     }
-    const replay::Report report = replay::ReplayLog(log, calling_replay::ReplayGame);
+    const replay::Report report = replay::ReplayLog(log);
     EXPECT_EQ(report.games, 5);
     EXPECT_THAT(report.differences, IsEmpty());
 }

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "calling_replay/referee/bare_game.h"
+#include "replay/calling/bare_game.h"
 
 // Lets a test show its case in the game's own words, such as "AS TH 2C".
 namespace com::ravik::cardgames::calling {
 
-using calling_replay::BareGame;
+using replay::BareGame;
 
 std::vector<int> Cards(std::string_view names);
 std::string Names(const std::vector<int>& cards);

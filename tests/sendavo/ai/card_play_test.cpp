@@ -6,7 +6,7 @@
 #include "sendavo/rules/table_words.h"
 #include "sendavo/steps/offers.h"
 #include "sendavo/steps/tricks.h"
-#include "sendavo_soak/rounds/random_rounds.h"
+#include "sendavo_soak/random_rounds.h"
 
 // Hearts are trumps throughout, and the seat that decides is seat 0.
 namespace com::ravik::cardgames::sendavo {

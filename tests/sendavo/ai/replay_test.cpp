@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "sendavo_replay/referee/referee.h"
+#include "replay/replay.h"
 
-namespace sendavo_replay {
+namespace replay {
 namespace {
 
 /// Between them these games hold every kind of contract and of invalid deal.
@@ -15,7 +15,7 @@ constexpr const char* kLog = "sendavo/fixtures/sendavo.jsonl";
 
 TEST(SendavoReplay, LoggedGamesReplayWithoutADifference) {
     std::ifstream log(kLog);
-    const replay::Report report = replay::ReplayLog(log, ReplayGame);
+    const Report report = ReplayLog(log);
     EXPECT_EQ(report.games, 2);
     EXPECT_THAT(report.differences, testing::IsEmpty());
 }
@@ -31,9 +31,9 @@ TEST(SendavoReplay, ADifferenceIsReported) {
         nlohmann::json& value = altered.at(nlohmann::json::json_pointer(field));
         value = value.get<int>() + 1;
         std::istringstream log(altered.dump());
-        EXPECT_EQ(replay::ReplayLog(log, ReplayGame).differences.size(), 1) << field;
+        EXPECT_EQ(ReplayLog(log).differences.size(), 1) << field;
     }
 }
 
 }  // namespace
-}  // namespace sendavo_replay
+}  // namespace replay

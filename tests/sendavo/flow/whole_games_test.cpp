@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "selfplay/play/play_game.h"
-#include "sendavo_replay/referee/referee.h"
+#include "replay/replay.h"
+#include "selfplay/play_game.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(SendavoWholeGames, PlayedAtTheTableSatisfyTheReferee) {
             .game = driver::Game::Sendavo, .seed = seed, .interrupts = seed > 4};
         log << selfplay::PlayGame(settings).log << '\n';
     }
-    const replay::Report report = replay::ReplayLog(log, sendavo_replay::ReplayGame);
+    const replay::Report report = replay::ReplayLog(log);
     EXPECT_EQ(report.games, 6);
     EXPECT_THAT(report.differences, testing::IsEmpty());
 }

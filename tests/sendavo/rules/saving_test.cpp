@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/archive.h"
+#include "replay/sendavo/bare_table.h"
 #include "sendavo/rules/table_words.h"
-#include "sendavo_replay/referee/bare_table.h"
 
 namespace com::ravik::cardgames::sendavo {
 namespace {
@@ -11,7 +11,7 @@ using Game = GameDataOffline;
 using enum GameState;
 
 /// Outbids everyone, and takes the 7th card.
-class SeventhCardBidder final : public sendavo_replay::Bidder {
+class SeventhCardBidder final : public replay::Bidder {
     int Bid(int /*offered*/) override { return Game::BID_MAX; }
     int NameTrump() override { return Card::SEVENTH; }
     bool Accepts(Offer /*offer*/) override { return false; }
@@ -24,7 +24,7 @@ std::shared_ptr<Game> ReadBack(const Game& record) {
 /// The user has a face-down card, and the first trick has been led.
 std::shared_ptr<Game> InTheFirstTrick() {
     engine::SeededRandom random(1);
-    sendavo_replay::BareTable table(random);
+    replay::BareTable table(random);
     SeventhCardBidder user;
     do {
         table.DealFirstSet();

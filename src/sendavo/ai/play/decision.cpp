@@ -3,8 +3,8 @@
 #include "sendavo/ai/play/chains.h"
 #include "sendavo/ai/play/strategies/single_hand.h"
 #include "sendavo/ai/play/strategies/small_cards.h"
-#include "sendavo/ai/player.h"
 #include "sendavo/rules/field_row.h"
+#include "sendavo/rules/player.h"
 
 namespace com::ravik::cardgames::sendavo {
 

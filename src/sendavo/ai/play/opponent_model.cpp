@@ -2,8 +2,8 @@
 // about.
 
 #include "sendavo/ai/play/terms/ranks.h"
-#include "sendavo/ai/player.h"
 #include "sendavo/rules/abstract_game_data.h"
+#include "sendavo/rules/player.h"
 
 namespace com::ravik::cardgames::sendavo {
 

@@ -7,8 +7,8 @@
 #include "engine/ports/random.h"
 #include "sendavo/ai/play/terms/choice.h"
 #include "sendavo/ai/play/terms/suit.h"
-#include "sendavo/ai/player.h"
 #include "sendavo/rules/abstract_game_data.h"
+#include "sendavo/rules/player.h"
 
 namespace com::ravik::cardgames::sendavo::play {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/ports/random.h"
-#include "sendavo_replay/referee/bare_table.h"
+#include "replay/sendavo/bare_table.h"
 
 namespace sendavo_soak {
 
@@ -37,7 +37,7 @@ private:
     bool OneIn(int outcomes) { return random_.Range(0, outcomes) == 0; }
 
     engine::SeededRandom random_;
-    std::optional<sendavo_replay::BareTable> table_;
+    std::optional<replay::BareTable> table_;
     bool isInRound_ = false;
     bool isUserRandom_ = false;
     bool isTurnOpen_ = false;

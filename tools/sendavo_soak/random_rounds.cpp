@@ -1,4 +1,4 @@
-#include "sendavo_soak/rounds/random_rounds.h"
+#include "sendavo_soak/random_rounds.h"
 
 #include <fmt/core.h>
 
@@ -12,7 +12,7 @@
 namespace sendavo_soak {
 namespace {
 
-namespace sendavo = sendavo_replay::sendavo;
+namespace sendavo = replay::sendavo;
 namespace steps = sendavo::steps;
 using sendavo::Card;
 using sendavo::CardPtr;

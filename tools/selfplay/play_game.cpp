@@ -1,4 +1,4 @@
-#include "selfplay/play/play_game.h"
+#include "selfplay/play_game.h"
 
 #include <fmt/core.h>
 

@@ -11,6 +11,7 @@ class AbstractGameData;
 
 /// Judges a seat's first four cards for the auction and the doubles. An estimate is the highest
 /// bid that the hand is worth; chance has a say, so that equal hands do not always bid alike.
+/// It is saved with its player, and implemented in `ai/`.
 class CallBidder : public core::Suits {
 public:
     static constexpr std::string_view kClassName = "com.ravik.cardgames.sendavo.CallBidder";

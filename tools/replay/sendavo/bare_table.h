@@ -7,7 +7,7 @@
 #include "sendavo/rules/card_shuffler.h"
 #include "sendavo/rules/game_data_offline.h"
 
-namespace sendavo_replay {
+namespace replay {
 
 namespace sendavo = com::ravik::cardgames::sendavo;
 
@@ -61,4 +61,4 @@ private:
     std::shared_ptr<sendavo::GameDataOffline> game_;
 };
 
-}  // namespace sendavo_replay
+}  // namespace replay

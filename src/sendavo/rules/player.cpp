@@ -1,4 +1,4 @@
-#include "sendavo/ai/player.h"
+#include "sendavo/rules/player.h"
 
 #include "engine/base/errors.h"
 #include "engine/storage/archive.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "driver/game.h"
-#include "selfplay/play/scribe.h"
+#include "selfplay/scribe.h"
 
 namespace selfplay {
 

@@ -6,7 +6,7 @@
 #include "calling/rules/game_data.h"
 #include "engine/ports/random.h"
 
-namespace calling_replay {
+namespace replay {
 
 namespace calling = com::ravik::cardgames::calling;
 
@@ -33,4 +33,4 @@ protected:
     virtual int ChooseCard(int position, int seat) = 0;
 };
 
-}  // namespace calling_replay
+}  // namespace replay

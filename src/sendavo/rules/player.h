@@ -9,7 +9,7 @@
 
 #include "core/player.h"
 #include "engine/ports/random.h"
-#include "sendavo/ai/call_bidder.h"
+#include "sendavo/rules/call_bidder.h"
 #include "sendavo/rules/card.h"
 
 namespace com::ravik::cardgames::sendavo {
@@ -20,7 +20,7 @@ struct CardGroup;
 class AbstractGameData;
 
 /// One seat at the table: who sits there, what the others have learnt of its hand, and the
-/// computer player that can decide for it.
+/// computer player that can decide for it. What it decides and learns is implemented in `ai/`.
 class Player final : public cardgames::core::IPlayer, public core::Suits {
 public:
     static constexpr std::string_view kClassName = "com.ravik.cardgames.sendavo.Player";

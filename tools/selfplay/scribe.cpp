@@ -1,4 +1,4 @@
-#include "selfplay/play/scribe.h"
+#include "selfplay/scribe.h"
 
 #include <fmt/core.h>
 

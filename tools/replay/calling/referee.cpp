@@ -1,4 +1,4 @@
-#include "calling_replay/referee/replay.h"
+#include "replay/calling/referee.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -7,16 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "calling/rules/dealing.h"
-#include "calling_replay/referee/bare_game.h"
 #include "fakes/scripted_random.h"
+#include "replay/calling/bare_game.h"
 
-namespace calling_replay {
+namespace replay {
 namespace {
 
 using nlohmann::json;
-using replay::Report;
-using replay::Require;
-using replay::RequireSame;
 
 std::vector<int> LoggedHand(const json& round, int seat) {
     return calling::Holding(round.at("hands").at(seat)).Cards();
@@ -66,7 +63,7 @@ private:
 
     void Deal(const json& round) {
         fakes::ScriptedRandom random;
-        replay::QueueDraws(random, round.at("dealDraws"));
+        QueueDraws(random, round.at("dealDraws"));
         game_->Deal(random);
         Require(random.draws.empty(), "the deal leaves draws unused");
         for (int seat = 0; seat < record_.seatCount; ++seat) {
@@ -129,8 +126,8 @@ private:
 
 }  // namespace
 
-void ReplayGame(const json& game, Report& report, std::string& place) {
+void ReplayCallingGame(const json& game, Report& report, std::string& place) {
     Referee(game, report, place).Run();
 }
 
-}  // namespace calling_replay
+}  // namespace replay

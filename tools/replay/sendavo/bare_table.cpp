@@ -1,4 +1,4 @@
-#include "sendavo_replay/referee/bare_table.h"
+#include "replay/sendavo/bare_table.h"
 
 #include "sendavo/steps/auction.h"
 #include "sendavo/steps/dealing.h"
@@ -6,7 +6,7 @@
 #include "sendavo/steps/scoring.h"
 #include "sendavo/steps/tricks.h"
 
-namespace sendavo_replay {
+namespace replay {
 
 namespace steps = sendavo::steps;
 using sendavo::kNoSeat;
@@ -123,4 +123,4 @@ void BareTable::FinishRound() {
     game_->gameDataState = GS_WAITING_FOR_NEW_ROUND;
 }
 
-}  // namespace sendavo_replay
+}  // namespace replay

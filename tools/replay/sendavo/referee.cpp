@@ -1,23 +1,21 @@
-#include "sendavo_replay/referee/referee.h"
+#include "replay/sendavo/referee.h"
 
 #include <fmt/ranges.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "replay/sendavo/bare_table.h"
 #include "sendavo/steps/dealing.h"
 #include "sendavo/steps/offers.h"
 #include "sendavo/steps/scoring.h"
 #include "sendavo/steps/tricks.h"
-#include "sendavo_replay/referee/bare_table.h"
 
-namespace sendavo_replay {
+namespace replay {
 namespace {
 
 namespace steps = sendavo::steps;
 using nlohmann::json;
-using replay::Require;
-using replay::RequireSame;
 using Game = sendavo::GameDataOffline;
 
 std::vector<int> Sorted(std::vector<int> values) {
@@ -66,7 +64,7 @@ private:
 
 class Referee {
 public:
-    Referee(const json& log, replay::Report& report, std::string& place)
+    Referee(const json& log, Report& report, std::string& place)
         : log_(log),
           report_(report),
           place_(place),
@@ -109,7 +107,7 @@ private:
 
     template <typename Step>
     void WithDraws(const json& draws, Step step) {
-        replay::QueueDraws(random_, draws);
+        QueueDraws(random_, draws);
         step();
         Require(random_.draws.empty(), "logged draws are left unused");
     }
@@ -213,7 +211,7 @@ private:
     }
 
     const json& log_;
-    replay::Report& report_;
+    Report& report_;
     std::string& place_;
     std::string round_;
     bool hasDraws_;
@@ -224,9 +222,9 @@ private:
 
 }  // namespace
 
-void ReplayGame(const json& game, replay::Report& report, std::string& place) {
+void ReplaySendavoGame(const json& game, Report& report, std::string& place) {
     Require(game.at("game") == "sendavo", "not a game of Sendavo");
     Referee{game, report, place}.Run();
 }
 
-}  // namespace sendavo_replay
+}  // namespace replay

@@ -1,4 +1,4 @@
-#include "calling_replay/referee/bare_game.h"
+#include "replay/calling/bare_game.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,7 +11,7 @@
 #include "vornel/rules/deal.h"
 #include "vornel/rules/game_data.h"
 
-namespace calling_replay {
+namespace replay {
 namespace {
 
 namespace ostrane = com::ravik::cardgames::ostrane;
@@ -82,4 +82,4 @@ void BareGame::FinishTurn() {
     if (!game.AreAllTricksPlayed()) game.ResetValueForNewTrickRound();
 }
 
-}  // namespace calling_replay
+}  // namespace replay
