@@ -10,10 +10,10 @@ from theme import theme
 
 
 def deal_card():
-    """A run of cards flicked off the pack: it sounds once for a whole deal."""
-    flicks = [(0.075 * i, 1 - 0.07 * i, swish(0.08, 0.02, 1700 + 130 * (i % 3), 2900))
-              for i in range(8)]
-    return mix(0.62, flicks)
+    """One flick off the pack. A 13-card deal sounds it twenty times a second, so it is brief."""
+    return mix(0.16, [(0, 1, swish(0.045, 0.008, 1700, 2600)),
+                      (0.004, 0.3, struck(KNOCK, 310, 0.04, attack=0.002)),
+                      (0.02, 0.16, swish(0.14, 0.03, 1500, 900))])
 
 
 def play_card():

@@ -33,6 +33,13 @@ class Sounds(unittest.TestCase):
                 self.assertLess(max(map(abs, sound)), 0.5)
                 self.assertLess(max(map(abs, sound[:3] + sound[-3:])), 0.002)
 
+    def test_a_deal_of_many_cards_is_about_as_loud_as_a_played_card(self):
+        flick, rate = read("dealCard")
+        gap = rate // 20
+        run = [sum(flick[start::gap]) for start in range(gap)]
+        self.assertLess(max(map(abs, run)), 0.5)
+        self.assertLess(loudness(run), 1.25 * loudness(read("playCard")[0]))
+
     def test_the_theme_is_long_and_quiet_and_never_drops_out(self):
         sound, rate = read("theme")
         self.assertGreaterEqual(len(sound) / rate, 20)

@@ -6,6 +6,7 @@
 #include "scenes/kit/labels.h"
 #include "scenes/kit/popups.h"
 #include "scenes/kit/shapes.h"
+#include "scenes/kit/shown_while.h"
 #include "scenes/table/calling/pieces.h"
 #include "ui/ui_animator.h"
 
@@ -95,6 +96,10 @@ void AddRoundRows(GameObject& frame, ScoreView& view) {
     view.scrollRect = scroll;
     view.trRowContainer = scroll.content;
     view.goRowTemplate = AddRoundRow;
+
+    const auto isEmpty = [rows = scroll.content] { return rows->ChildCount() == 0; };
+    AddLabel(AddShownWhile(frame, "No rounds", isEmpty), "Words", FromTop(kRowsMiddle),
+             "No round has been scored yet.", kCaptionStyle);
 
     GameObject& track = frame.AddChild(
         "Scroll bar", Placement::At(anchor::kTopRight, {-26, kRowsMiddle}, {10, kRowsHeight}));
