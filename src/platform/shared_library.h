@@ -25,6 +25,7 @@ private:
 }  // namespace platform
 
 /// In a class derived from `SharedLibrary`, declares a member that calls the function of that name.
-// NOLINTNEXTLINE(bugprone-macro-parentheses)
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a name to declare
 #define PLATFORM_IMPORT(function) \
     decltype(&::function) function = Find<decltype(::function)>(#function)
+// NOLINTEND(bugprone-macro-parentheses)

@@ -68,13 +68,13 @@ Screen& BuildCallingTable(GameObject& root, TableLook look) {
 void BuildVornel(GameObject& root) {
     namespace vornel = cardgames::vornel;
     BuildCallingTable<vornel::controller::GameController, vornel::views::GameViewController>(
-        root, {Game::Vornel, "Vornel", "Spades are trumps. The first to 30 points wins."});
+        root, {Game::Vornel, "Spades are trumps. The first to 30 points wins."});
 }
 
 void BuildOstrane(GameObject& root) {
     namespace ostrane = cardgames::ostrane::controller;
     auto& screen = BuildCallingTable<ostrane::GameController, ostrane::GameViewController>(
-        root, {Game::Ostrane, "Ostrane", "Spades are trumps. The best total of five rounds wins."});
+        root, {Game::Ostrane, "Spades are trumps. The best total of five rounds wins."});
     screen.scoreView->SetGameLength(kOstraneRounds);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/widgets/selectable.h"
+#include "scenes/game.h"
 #include "scenes/kit/layout.h"
 
 namespace scenes {
-
-enum class Game { Sendavo, Vornel, Ostrane };
 
 struct HowToPlay {
     /// Starts inactive, and opens on its first page whenever it is activated.

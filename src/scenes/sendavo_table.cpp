@@ -66,7 +66,6 @@ void BuildSendavo(GameObject& root) {
 
     const Table table = AddTable(root, screen,
                                  {.game = Game::Sendavo,
-                                  .title = "Sendavo",
                                   .tagline = "You and Top against Left and Right. Six points win.",
                                   .cards = art::SendavoCards(),
                                   .maxSpread = 1.1F});

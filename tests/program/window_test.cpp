@@ -10,7 +10,6 @@ namespace program {
 namespace {
 
 using desktop::Eventually;
-using testing::HasSubstr;
 using testing::Not;
 
 struct RealWindow : testing::Test {

@@ -63,12 +63,6 @@ struct AtTable : driver::App {
         Wait(0.5F);
     }
 
-    double SecondsUntil(const std::function<bool()>& condition) {
-        int frames = -1;
-        EXPECT_TRUE(WaitUntil([&] { return ++frames, condition(); }));
-        return frames * double{kFrame};
-    }
-
     driver::Table table{*this};
     driver::User user{*this, 1};
 };

@@ -19,6 +19,16 @@ void App::Restart() {
     Launch();
 }
 
+void App::RestartWithInterstitials() {
+    config.adverts.enabled = config.adverts.interstitial = true;
+    config.adverts.networkB.enabled = true;
+    Restart();
+}
+
+com::ravik::ad::AdController& App::Adverts() const {
+    return *GetRuntime().FindObjectOfType<com::ravik::ad::AdController>();
+}
+
 void App::Launch() {
     scenes::Install(GetRuntime(), config);
     WaitForScene("lobby");

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/ad_controller.h"
 #include "app/app_config.h"
 #include "app/player_profile.h"
 #include "driver/game.h"
@@ -18,8 +19,11 @@ public:
 
     /// Quits, and starts again in the lobby with the same files and the present `config`.
     void Restart() override;
+    /// The same, with full-screen adverts switched on.
+    void RestartWithInterstitials();
 
     ravik::PlayerProfile& Profile() const { return ravik::PlayerProfile::Instance(GetRuntime()); }
+    com::ravik::ad::AdController& Adverts() const;
     bool IsInLobby() const { return GetRuntime().SceneName() == "lobby"; }
 
     /// Waits until the control can be tapped and has come to rest.

@@ -4,16 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "scenes/game.h"
+
 namespace driver {
 
-enum class Game { Sendavo, Vornel, Ostrane };
+using scenes::Game;
+using scenes::TitleOf;
 
 inline constexpr std::array kGames = {Game::Sendavo, Game::Vornel, Game::Ostrane};
-
-/// Of its scene, and of its button in the lobby.
-constexpr std::string_view TitleOf(Game game) {
-    return std::array{"Sendavo", "Vornel", "Ostrane"}[static_cast<int>(game)];
-}
 
 /// In logs and options, and of its saved file.
 constexpr std::string_view NameOf(Game game) {

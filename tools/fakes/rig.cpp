@@ -71,6 +71,12 @@ bool Rig::WaitUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
+double Rig::SecondsUntil(const std::function<bool()>& condition) {
+    const double start = runtime_->GetClock().now;
+    if (!WaitUntil(condition)) throw std::runtime_error("what is waited for does not happen");
+    return runtime_->GetClock().now - start;
+}
+
 GameObject& Rig::Object(std::string_view name) const {
     if (GameObject* active = FindActive(runtime_->Root(), name, Any)) return *active;
     if (GameObject* inactive = runtime_->Root().Find(name)) return *inactive;

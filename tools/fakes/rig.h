@@ -39,6 +39,8 @@ public:
     void Wait(float seconds);
     /// Steps until the condition holds; false if it still does not after that long.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 60);
+    /// Steps until the condition holds, and says how long that took. Throws after a minute.
+    double SecondsUntil(const std::function<bool()>& condition);
 
     /// The first object of that name, an active one if there is any. Throws if there is none at
     /// all.

@@ -59,7 +59,7 @@ public:
         }
         RequireNoError();
         // Beginning a game uses up the saved one.
-        RequireWholeFiles(before, NameOf(game));
+        RequireWholeFiles(before, driver::NameOf(game));
     }
 
     int kills = 0;

@@ -39,7 +39,7 @@ public:
         }
         app_.WaitForControl("Play Again");
         return {
-            {"game", NameOf(settings_.game)},
+            {"game", driver::NameOf(settings_.game)},
             {"seed", settings_.seed},
             {"interrupted", settings_.interrupts},
             {"wins", wins},

@@ -43,7 +43,7 @@ private:
     /// What is known of the round under way.
     struct Round {
         int number = 0;
-        Json log;
+        Json log = Json::object();
         /// Empty until every card is dealt.
         std::vector<std::vector<int>> hands;
         std::vector<int> played;

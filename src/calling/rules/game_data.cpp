@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calling/rules/card_util.h"
+#include "core/seat_names.h"
 #include "engine/base/errors.h"
 
 namespace com::ravik::cardgames::calling {
@@ -12,10 +13,9 @@ using engine::NotImplementedError;
 
 struct ComputerSeat {
     int seat;
-    const char* name;
     int avatar;
 };
-constexpr ComputerSeat kComputerSeats[]{{1, "Right", 10}, {2, "Top", 1}, {3, "Left", 5}};
+constexpr ComputerSeat kComputerSeats[]{{1, 10}, {2, 1}, {3, 5}};
 constexpr std::int64_t kComputerChips = 10'000'000;
 
 }  // namespace
@@ -31,10 +31,10 @@ void GameData::Init() {
 
 void GameData::SeatPlayers() {
     userSeatNo = 0;
-    players.at(userSeatNo)->SetDisplayName("You");
+    players.at(userSeatNo)->SetDisplayName(core::kSeatNames.at(userSeatNo));
     for (const ComputerSeat& computer : kComputerSeats) {
         Player& player = *players.at(computer.seat);
-        player.SetDisplayName(computer.name);
+        player.SetDisplayName(core::kSeatNames.at(computer.seat));
         player.SetDisplayImage(computer.avatar);
         player.SetStatus(Player::STATUS_BOT);
         player.SetChips(kComputerChips);

@@ -3,16 +3,13 @@
 
 #include "engine/base/errors.h"
 #include "engine/storage/nrbf.h"
+#include "engine/storage/require.h"
 
 namespace engine::nrbf {
 namespace {
 
 using graph::Kind;
 using graph::Primitive;
-
-void Require(bool holds, const char* complaint) {
-    if (!holds) throw FormatError(complaint);
-}
 
 class ByteReader {
 public:

@@ -9,8 +9,6 @@ float Eased(Ease ease, float t) {
         case Ease::Linear: return t;
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1 - left * left;
-        case Ease::InOutQuad: return t < 0.5F ? 2 * t * t : 1 - 2 * left * left;
-        case Ease::OutCubic: return 1 - left * left * left;
         case Ease::OutBack: return 1 - left * left * (left - kOvershoot * t);
     }
     return t;

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-enum class Ease { OutQuad, Linear, InQuad, InOutQuad, OutCubic, OutBack };
+enum class Ease { OutQuad, Linear, InQuad, OutBack };
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 

@@ -9,7 +9,6 @@ namespace engine {
 class Slider : public Selectable {
 public:
     float Value() const { return value_; }
-    float MinValue() const { return min_; }
     float MaxValue() const { return max_; }
     void SetValue(float value);
     void SetMinValue(float min);

@@ -12,7 +12,7 @@ namespace engine {
 class Text : public Widget {
 public:
     enum class Align { Left, Center, Right };
-    enum class VerticalAlign { Top, Middle, Bottom };
+    enum class VerticalAlign { Top, Middle };
     /// What becomes of a line that is wider than the rectangle.
     enum class Overflow { Show, Wrap, Shrink };
 

@@ -4,7 +4,7 @@
 
 #include "engine/ports/device.h"
 
-struct _SDL_Haptic;  // NOLINT(bugprone-reserved-identifier)
+struct _SDL_Haptic;  // NOLINT(bugprone-reserved-identifier): SDL's own name
 
 namespace platform {
 

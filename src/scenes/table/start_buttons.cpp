@@ -36,7 +36,7 @@ void AddWelcome(GameObject& welcome, const TableLook& look) {
         AddCardPicture(welcome, art::CardBack(), {side * 104, 166 - std::abs(side) * 16}, 0.86F,
                        side * -14);
     }
-    AddLabel(welcome, "Game", Centered({0, -72}), look.title,
+    AddLabel(welcome, "Game", Centered({0, -72}), std::string{TitleOf(look.game)},
              {.size = 104, .weight = engine::FontWeight::Bold});
     AddLabel(welcome, "Tagline", Centered({0, -172}), look.tagline,
              {.size = theme::kButtonText, .weight = engine::FontWeight::Regular});

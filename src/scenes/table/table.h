@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/seat_names.h"
 #include "engine/draw/sprite.h"
 #include "scenes/how_to_play.h"
 #include "scenes/kit/layout.h"
@@ -18,7 +19,7 @@ using com::ravik::cardgames::screens::TableScreen;
 /// The seats in the order of their slots.
 enum Slot { kUserSlot, kRightSlot, kTopSlot, kLeftSlot };
 inline constexpr Slot kSlots[] = {kUserSlot, kRightSlot, kTopSlot, kLeftSlot};
-inline constexpr const char* kSeatNames[] = {"You", "Right", "Top", "Left"};
+using com::ravik::cardgames::core::kSeatNames;
 
 /// From a corner of the window to the centre of the button in it.
 inline constexpr float kCornerInset = 76;
@@ -26,7 +27,6 @@ inline constexpr float kPlayedCardScale = 0.8F;
 
 struct TableLook {
     Game game;
-    std::string title;
     std::string tagline;
     /// The faces by raw value, and then the back.
     std::vector<engine::Sprite> cards;

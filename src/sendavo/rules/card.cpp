@@ -5,8 +5,8 @@
 #include <array>
 
 #include "engine/storage/archive.h"
+#include "engine/storage/require.h"
 #include "sendavo/rules/card_util.h"
-#include "sendavo/rules/require.h"
 
 namespace com::ravik::cardgames::sendavo::core {
 namespace {
@@ -65,11 +65,11 @@ void Card::Describe(engine::Archive& archive) {
 }
 
 void Card::Validate() const {
-    RequireWithin(rawValue, 1, kPackSize, "a card's raw value");
+    engine::RequireWithin(rawValue, 1, kPackSize, "a card's raw value");
     const Card genuine{rawValue};
-    Require(type == genuine.type && pointValue == genuine.pointValue &&
-                sortValue == genuine.sortValue && subSortValue == genuine.subSortValue,
-            "a card's values belong to another card");
+    engine::Require(type == genuine.type && pointValue == genuine.pointValue &&
+                        sortValue == genuine.sortValue && subSortValue == genuine.subSortValue,
+                    "a card's values belong to another card");
 }
 
 std::string Card::ValuesToString() const {

@@ -2,9 +2,9 @@
 
 #include "engine/base/errors.h"
 #include "engine/storage/archive.h"
+#include "engine/storage/require.h"
 #include "sendavo/rules/abstract_game_data.h"
 #include "sendavo/rules/field_row.h"
-#include "sendavo/rules/require.h"
 
 namespace com::ravik::cardgames::sendavo {
 namespace {
@@ -118,18 +118,20 @@ void Player::Describe(engine::Archive& archive) {
 void Player::Validate() const {
     constexpr int kLastAvatar = 6;
     constexpr int kMostStepsOverPartner = 4;
-    RequireWithin(displayImage, 0, kLastAvatar, "an avatar");
-    RequireWithin(PLAYER_TYPE, NORMAL_PLAYER, STRONG_PLAYER, "a player's strength");
-    Require(callBidder != nullptr, "a player has no hand evaluator");
+    engine::RequireWithin(displayImage, 0, kLastAvatar, "an avatar");
+    engine::RequireWithin(PLAYER_TYPE, NORMAL_PLAYER, STRONG_PLAYER, "a player's strength");
+    engine::Require(callBidder != nullptr, "a player has no hand evaluator");
     // The 7th card is chosen only when the auction is over, which uses the estimates up.
-    RequireWithin(ownTrumpType, SUIT_NONE, isBidReset ? SPADE : card7th, "a player's trump");
-    RequireWithin(overBidTimeWithPartner, 0, kMostStepsOverPartner, "a count of bids");
+    engine::RequireWithin(ownTrumpType, SUIT_NONE, isBidReset ? SPADE : card7th,
+                          "a player's trump");
+    engine::RequireWithin(overBidTimeWithPartner, 0, kMostStepsOverPartner, "a count of bids");
     for (const int estimate : {maxPossibleBid, maxPossible7thCardBid}) {
-        RequireWithin(estimate, 0, AbstractGameData::BID_MAX, "an estimate");
+        engine::RequireWithin(estimate, 0, AbstractGameData::BID_MAX, "an estimate");
     }
-    RequireWithin(maxBidded, 0, AbstractGameData::BID_MAX, "a player's highest bid");
-    RequireWithin(firstTimePlayedTime, 0, AbstractGameData::CARD_PER_HAND, "a count of leads");
-    RequireWithin(playedCardValue, 0, kPackSize, "a player's last card");
+    engine::RequireWithin(maxBidded, 0, AbstractGameData::BID_MAX, "a player's highest bid");
+    engine::RequireWithin(firstTimePlayedTime, 0, AbstractGameData::CARD_PER_HAND,
+                          "a count of leads");
+    engine::RequireWithin(playedCardValue, 0, kPackSize, "a player's last card");
 }
 
 void Player::SetFinalScore(int /*score*/) { throw engine::NotImplementedError("SetFinalScore"); }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/log.h"
-#include "sendavo/rules/require.h"
+#include "engine/storage/require.h"
 
 namespace com::ravik::cardgames::sendavo::core {
 
@@ -44,12 +44,12 @@ void SendavoDeck::TrySave(engine::Files& files) const {
 
 void SendavoDeck::Validate() const {
     Deck::Validate();
-    Require(SIZE_DECK == kPackSize && SIZE_SUIT == kSuitCount && SIZE_RANK == kRankCount,
-            "the deck belongs to another game");
+    engine::Require(SIZE_DECK == kPackSize && SIZE_SUIT == kSuitCount && SIZE_RANK == kRankCount,
+                    "the deck belongs to another game");
     std::bitset<kPackSize + 1> seen;
     for (const CardPtr& card : allCards) {
         card->Validate();
-        Require(!seen[card->rawValue], "the deck holds a card twice");
+        engine::Require(!seen[card->rawValue], "the deck holds a card twice");
         seen.set(card->rawValue);
     }
 }

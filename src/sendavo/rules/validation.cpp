@@ -5,12 +5,14 @@
 #include <bitset>
 #include <utility>
 
+#include "engine/storage/require.h"
 #include "sendavo/rules/game_data_offline.h"
-#include "sendavo/rules/require.h"
 
 namespace com::ravik::cardgames::sendavo {
 namespace {
 
+using engine::Require;
+using engine::RequireWithin;
 using Game = GameDataOffline;
 using enum GameState;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "core/seat_names.h"
 #include "engine/base/log.h"
 
 namespace com::ravik::cardgames::sendavo::steps {
@@ -35,7 +36,6 @@ int FaultOfDeal(const Game& game) {
 }  // namespace
 
 std::shared_ptr<Game> SetUpTable(engine::Files& files, int seatCount) {
-    static constexpr std::array kNames = {"You", "Right", "Top", "Left"};
     auto game = std::make_shared<Game>(seatCount);
     game->Init(files);
     game->gameLength = kWinningScore;
@@ -43,7 +43,7 @@ std::shared_ptr<Game> SetUpTable(engine::Files& files, int seatCount) {
     game->SetBet(0);
     for (int seat = 0; seat < seatCount; ++seat) {
         Player& player = game->PlayerAt(seat);
-        player.SetDisplayName(kNames.at(seat));
+        player.SetDisplayName(cardgames::core::kSeatNames.at(seat));
         if (seat == game->userSeatNo) continue;
         player.SetStatus(Player::STATUS_BOT);
         player.SetDisplayImage(seat + 3);

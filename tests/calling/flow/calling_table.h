@@ -11,9 +11,9 @@
 #include "driver/resume_check.h"
 #include "driver/user.h"
 
-namespace driver {
+namespace scenes {
 inline void PrintTo(Game game, std::ostream* out) { *out << TitleOf(game); }
-}  // namespace driver
+}  // namespace scenes
 
 namespace calling_flow {
 
@@ -30,7 +30,7 @@ protected:
     static Game ThisGame() { return GetParam(); }
     static Game OtherGame() { return IsVornel() ? Game::Ostrane : Game::Vornel; }
     static bool IsVornel() { return ThisGame() == Game::Vornel; }
-    static std::string FileName() { return std::string(NameOf(ThisGame())); }
+    static std::string FileName() { return std::string(driver::NameOf(ThisGame())); }
 
     void TearDown() override { EXPECT_THAT(app.log.errors, IsEmpty()); }
 
@@ -59,13 +59,8 @@ protected:
         app.GetRuntime().SetFocus(false);
         app.GetRuntime().SetFocus(true);
     }
-    double SecondsUntil(const std::function<bool()>& condition) {
-        const double start = app.GetRuntime().GetClock().now;
-        EXPECT_TRUE(app.WaitUntil(condition));
-        return app.GetRuntime().GetClock().now - start;
-    }
     double SecondsUntil(GameState state) {
-        return SecondsUntil([&] { return table.State() == state; });
+        return app.SecondsUntil([&] { return table.State() == state; });
     }
 
     /// A wait ends in the first frame after its time.

@@ -105,7 +105,7 @@ TEST_P(Play, OnlyAPlayableCardInTheUsersTurnIsTaken) {
 TEST_P(Play, TheLastScoresComeWithGameOverAndOneVibration) {
     StartShortGame();
     PlayUntil(GS_RESULT_SHOWING);
-    EXPECT_NEAR(SecondsUntil([&] { return app.outside.device.vibrations > 0; }),
+    EXPECT_NEAR(app.SecondsUntil([&] { return app.outside.device.vibrations > 0; }),
                 IsVornel() ? 1.1 : 1.25, kSlack);
     app.Wait(10);
     EXPECT_THAT(DescribePicture(app), testing::Contains(testing::StartsWith("\"Game Over\"")));
@@ -149,7 +149,7 @@ TEST_P(Play, ANewGameInAnyPhaseLeavesNothingOfTheOldOne) {
         PlayUntil(phase);
         app.Step(5);
         Controller().OnClickNewGame();
-        EXPECT_GT(SecondsUntil([&] { return table.State() != GS_CARD_DISTRIBUTING; }), 3.2);
+        EXPECT_GT(app.SecondsUntil([&] { return table.State() != GS_CARD_DISTRIBUTING; }), 3.2);
         EXPECT_EQ(Record().roundCount, 1);
         EXPECT_EQ(Record().trickRoundCount, 0);
         EXPECT_EQ(Look(app).hands[0], table.Hand(0));

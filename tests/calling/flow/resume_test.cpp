@@ -104,8 +104,9 @@ TEST_P(Resume, GivesTheUserAMomentBeforeAComputerPlays) {
         app.Restart();
         app.ResumeGame(ThisGame());
         EXPECT_EQ(Record().nextPlayer, (seat + 1) % 4);
-        EXPECT_NEAR(SecondsUntil([&] { return table.State() != GS_WAITING_PARTICIPANT_DECISION; }),
-                    seconds, kSlack);
+        EXPECT_NEAR(
+            app.SecondsUntil([&] { return table.State() != GS_WAITING_PARTICIPANT_DECISION; }),
+            seconds, kSlack);
     }
 }
 

@@ -3,18 +3,8 @@
 namespace calling_flow {
 namespace {
 
-using com::ravik::ad::AdController;
-
 class RoundEnd : public CallingTable {
 protected:
-    AdController& Adverts() const { return *app.GetRuntime().FindObjectOfType<AdController>(); }
-
-    void TurnAdvertsOn() {
-        app.config.adverts.enabled = app.config.adverts.interstitial = true;
-        app.config.adverts.networkB.enabled = true;
-        app.Restart();
-    }
-
     void CloseScoresTwiceInAMoment() {
         app.Tap("Close score");
         app.Tap("Score");
@@ -35,11 +25,11 @@ TEST_P(RoundEnd, TheGlassPaneClosesTheScoresToo) {
 }
 
 TEST_P(RoundEnd, AnAdvertHoldsTheRoundUntilItIsClosed) {
-    TurnAdvertsOn();
+    app.RestartWithInterstitials();
     app.StartGame(ThisGame());
     PlayToScores();
     app.Tap("Close score");
-    EXPECT_NEAR(SecondsUntil([&] { return app.IsShown("Close advert"); }), 0.2, kSlack);
+    EXPECT_NEAR(app.SecondsUntil([&] { return app.IsShown("Close advert"); }), 0.2, kSlack);
     app.Wait(10);
     EXPECT_EQ(table.State(), GS_RESULT_SHOWING);
 
@@ -52,7 +42,7 @@ TEST_P(RoundEnd, AnAdvertHoldsTheRoundUntilItIsClosed) {
 }
 
 TEST_P(RoundEnd, WithoutAnAdvertManagerTheRoundStillCompletes) {
-    Adverts().Object().DestroyImmediate();
+    app.Adverts().Object().DestroyImmediate();
     app.StartGame(ThisGame());
     PlayUntil(GS_WAITING_FOR_NEW_ROUND);
     EXPECT_TRUE(app.log.Has("Unable to find adManager"));
@@ -77,7 +67,7 @@ TEST_P(RoundEnd, ClosingTheLastScoresTwiceCountsOneGame) {
 TEST_P(RoundEnd, TheCloseOfAnotherAdvertCompletesNothing) {
     const auto expectNoChange = [&] {
         const GameState before = table.State();
-        Adverts().FireInterstitialAdClosedAction();
+        app.Adverts().FireInterstitialAdClosedAction();
         app.Wait(2);
         EXPECT_EQ(table.State(), before);
     };

@@ -19,11 +19,11 @@ protected:
 
 TEST_F(SendavoContract, TheFirstSetIsDealtAndBidOnInItsTime) {
     EXPECT_EQ(app.Profile().SendavoGamePlayCount(), 1);
-    EXPECT_NEAR(SecondsUntil([&] { return app.outside.device.vibrations == 1; }), 0.5, kSlack);
+    EXPECT_NEAR(app.SecondsUntil([&] { return app.outside.device.vibrations == 1; }), 0.5, kSlack);
     EXPECT_NEAR(SecondsUntil(GS_BIDDING_CALL), 0.825, kSlack);
     EXPECT_EQ(Look(app).hands[0], table.Hand(0));
-    EXPECT_NEAR(SecondsUntil([&] { return Look(app).bids[1] == "16"; }), 0.5, kSlack);
-    EXPECT_NEAR(SecondsUntil([&] { return !Look(app).bids[2].empty(); }), 1, kSlack);
+    EXPECT_NEAR(app.SecondsUntil([&] { return Look(app).bids[1] == "16"; }), 0.5, kSlack);
+    EXPECT_NEAR(app.SecondsUntil([&] { return !Look(app).bids[2].empty(); }), 1, kSlack);
 }
 
 TEST_F(SendavoContract, TheUserMustRaiseUnlessHoldingTheBidding) {
@@ -39,7 +39,7 @@ TEST_F(SendavoContract, TheUserMustRaiseUnlessHoldingTheBidding) {
         app.Tap("Bid more");
         app.Tap("Bid");
         EXPECT_EQ(Game().currentMaxBidValue, least + 1);
-        EXPECT_NEAR(SecondsUntil([&] { return !Game().IsUserTurn(); }), 1, kSlack);
+        EXPECT_NEAR(app.SecondsUntil([&] { return !Game().IsUserTurn(); }), 1, kSlack);
     }
 }
 
@@ -47,9 +47,9 @@ TEST_F(SendavoContract, TheUsersPassMovesOnAtOnceAndTheThirdPassEndsTheAuction) 
     PlayUntil([&] { return Screen().bidView->IsVisible() && Game().bidCompleteCount == 3; });
     app.TapWhenReady("Pass");
     EXPECT_FALSE(Game().IsUserTurn());
-    EXPECT_NEAR(SecondsUntil([&] {
-                    return table.State() != GS_BIDDING_CALL || Game().openOffer != Offer::None;
-                }),
+    EXPECT_NEAR(app.SecondsUntil([&] {
+        return table.State() != GS_BIDDING_CALL || Game().openOffer != Offer::None;
+    }),
                 0.5, kSlack);
     EXPECT_NE(Game().biddedPlayerNo, 0);
     EXPECT_EQ(Game().bidValue, Game().currentMaxBidValue);

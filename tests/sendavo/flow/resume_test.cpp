@@ -194,8 +194,9 @@ TEST_F(SendavoResume, GivesTheUserAMomentBeforeTheNextCard) {
         PlayUntil(isAt);
         Reopen();
         EXPECT_FALSE(HasSavedGame());
-        EXPECT_NEAR(SecondsUntil([&] { return table.State() != GS_WAITING_PARTICIPANT_DECISION; }),
-                    seconds, kSlack);
+        EXPECT_NEAR(
+            app.SecondsUntil([&] { return table.State() != GS_WAITING_PARTICIPANT_DECISION; }),
+            seconds, kSlack);
     }
 }
 

@@ -6,13 +6,9 @@ namespace {
 
 class SendavoRoundEnd : public SendavoTable {
 protected:
-    ad::AdController& Adverts() const {
-        return *app.GetRuntime().FindObjectOfType<ad::AdController>();
-    }
     void TurnAdvertsOn() {
-        app.config.adverts.enabled = app.config.adverts.interstitial = true;
-        app.config.adverts.networkB.enabled = true;
-        Reopen();
+        app.RestartWithInterstitials();
+        app.ResumeGame(kGame);
     }
     bool IsCheered(int seat) const {
         return Screen().SeatViewOf(Game(), seat).winEffectParticle->IsPlaying();
@@ -48,11 +44,11 @@ TEST_F(SendavoRoundEnd, TheResultWaitsForOkAndThenTheDealPassesOnce) {
     EXPECT_NEAR(SecondsUntilOpen(*Screen().roundOverAlert), 1, kSlack);
     EXPECT_EQ(Screen().animUserScore->GetInteger("score"), Game().ScoreOf(0));
     EXPECT_EQ(Screen().animOponentScore->GetInteger("score"), Game().ScoreOf(1));
-    Adverts().FireInterstitialAdClosedAction();
+    app.Adverts().FireInterstitialAdClosedAction();
     app.Wait(10);
     app.Tap("Round OK");
     EXPECT_NEAR(SecondsUntil(GS_WAITING_FOR_NEW_ROUND), 0.2, kSlack);
-    Adverts().FireInterstitialAdClosedAction();
+    app.Adverts().FireInterstitialAdClosedAction();
     EXPECT_NEAR(SecondsUntil(GS_CARD_DISTRIBUTING_FIRST), 1, kSlack);
     EXPECT_EQ(Look(app).dealerChip, (dealer + 1) % 4);
 }
@@ -72,11 +68,11 @@ TEST_F(SendavoRoundEnd, LeftDuringTheAdvertTheRoundResumesAtItsResult) {
 
 TEST_F(SendavoRoundEnd, TheAdvertAfterAGameChangesNothing) {
     TurnAdvertsOn();
-    Adverts().SetInterstitialAdCoolDownTime(0);
-    Adverts().SetInterstitialAdFrequency(1);
+    app.Adverts().SetInterstitialAdCoolDownTime(0);
+    app.Adverts().SetInterstitialAdFrequency(1);
     PlayToALostGame();
     PlayUntil(GS_GAME_OVER);
-    EXPECT_NEAR(SecondsUntil([&] { return app.IsShown("Close advert"); }), 0.2, kSlack);
+    EXPECT_NEAR(app.SecondsUntil([&] { return app.IsShown("Close advert"); }), 0.2, kSlack);
     app.TapWhenReady("Close advert");
     app.Wait(10);
     EXPECT_TRUE(app.CanTap("Play Again"));

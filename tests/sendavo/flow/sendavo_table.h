@@ -87,20 +87,15 @@ protected:
     }
 
     /// Without the user.
-    double SecondsUntil(const Condition& condition) {
-        const double start = app.GetRuntime().GetClock().now;
-        EXPECT_TRUE(app.WaitUntil(condition));
-        return app.GetRuntime().GetClock().now - start;
-    }
     double SecondsUntil(GameState state) {
-        return SecondsUntil([&] { return table.State() == state; });
+        return app.SecondsUntil([&] { return table.State() == state; });
     }
     double SecondsUntilOpen(const ui::BasePopupView& popup) {
-        return SecondsUntil([&] { return popup.IsVisible(); });
+        return app.SecondsUntil([&] { return popup.IsVisible(); });
     }
     double SecondsUntilNextCard() {
         const std::size_t cards = Game().middleCards.size();
-        return SecondsUntil([&] { return Game().middleCards.size() > cards; });
+        return app.SecondsUntil([&] { return Game().middleCards.size() > cards; });
     }
 
     /// Such as "Call Right : 18 (2X) 3 0".

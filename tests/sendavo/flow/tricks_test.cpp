@@ -34,7 +34,7 @@ TEST_F(SendavoTricks, ATrickTakesItsTime) {
     EXPECT_THAT(PointsBoard(), testing::EndsWith(fmt::format(" {} {}", Game().topDownPoint,
                                                              Game().leftRightPoint)));
     EXPECT_NEAR(SecondsUntil(GS_GAINER_TAKING_CARD), 1.25, kSlack);
-    EXPECT_NEAR(SecondsUntil([&] { return Game().trickRoundCount == 1; }), 0.2, kSlack);
+    EXPECT_NEAR(app.SecondsUntil([&] { return Game().trickRoundCount == 1; }), 0.2, kSlack);
     EXPECT_EQ(Game().nextPlayer, Game().gainer);
     EXPECT_EQ(std::pair(sounds["sounds/playCard"], sounds["sounds/takeCard"]), std::pair(4, 1));
 }
