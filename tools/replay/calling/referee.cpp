@@ -9,6 +9,7 @@
 #include "calling/rules/dealing.h"
 #include "fakes/scripted_random.h"
 #include "replay/calling/bare_game.h"
+#include "replay/game_referee.h"
 
 namespace replay {
 namespace {
@@ -19,39 +20,23 @@ std::vector<int> LoggedHand(const json& round, int seat) {
     return calling::Holding(round.at("hands").at(seat)).Cards();
 }
 
-/// Replays one game, and throws at its first difference.
-class Referee {
+class Referee final : public GameReferee {
 public:
     Referee(const json& log, Report& report, std::string& place)
-        : log_(log),
-          report_(report),
-          place_(place),
+        : GameReferee(log, report, place),
           game_(BareGame::Create(log.at("game").get<std::string>(), log.at("wins"),
                                  log.at("losses"))),
           record_(game_->Record()) {}
 
-    void Run() {
-        const std::string game =
-            fmt::format("{} seed {}", log_.at("game").get<std::string>(), log_.at("seed").dump());
-        for (const json& round : log_.at("rounds")) {
-            place_ = fmt::format("{}, round {}", game, record_.roundCount + 1);
-            PlayRound(round);
-            ++report_.rounds;
-        }
-        place_ = game;
-        Require(record_.IsGameOver(), "the log ends before the game");
-        RequireSame<int>("winner", record_.GetGameWinner(), log_.at("winner"));
-    }
-
 private:
-    void PlayRound(const json& round) {
-        Require(!record_.IsGameOver(), "the game was already over");
-        RequireSame<int>("dealer", record_.dealer, round.at("dealer"));
+    const calling::GameData& Record() const override { return record_; }
+
+    void PlayRound(const json& round) override {
         record_.BeginRound();
-        if (log_.value("interrupted", false)) {
-            TakeHands(round);
-        } else {
+        if (HasDraws()) {
             Deal(round);
+        } else {
+            TakeHands(round);
         }
         TakeCalls(round.at("calls"));
         record_.ResetValueForNewTrickRound();
@@ -117,9 +102,6 @@ private:
         }
     }
 
-    const json& log_;
-    Report& report_;
-    std::string& place_;
     std::unique_ptr<BareGame> game_;
     calling::GameData& record_;
 };

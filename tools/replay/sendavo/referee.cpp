@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "replay/game_referee.h"
 #include "replay/sendavo/bare_table.h"
 #include "sendavo/steps/dealing.h"
 #include "sendavo/steps/offers.h"
@@ -62,44 +63,30 @@ private:
     int questions_ = 0;
 };
 
-class Referee {
+class Referee final : public GameReferee {
 public:
     Referee(const json& log, Report& report, std::string& place)
-        : log_(log),
-          report_(report),
-          place_(place),
-          hasDraws_(!log.value("interrupted", false)),
+        : GameReferee(log, report, place),
           table_(random_, log.at("wins"), log.at("losses")),
           game_(table_.Record()) {}
 
-    void Run() {
-        const std::string name = "sendavo seed " + log_.at("seed").dump();
-        for (const json& round : log_.at("rounds")) {
-            round_ = place_ = fmt::format("{}, round {}", name, game_.roundCount + 1);
-            PlayRound(round);
-            ++report_.rounds;
-        }
-        place_ = name;
-        Require(game_.IsGameOver(), "the log ends before the game");
-        RequireSame<int>("winner", game_.GetGameWinner(), log_.at("winner"));
-    }
-
 private:
-    void PlayRound(const json& round) {
-        Require(!game_.IsGameOver(), "the game was already over");
-        RequireSame<int>("dealer", game_.dealer, round.at("dealer"));
+    const Game& Record() const override { return game_; }
+
+    void PlayRound(const json& round) override {
+        round_ = place_;
         LoggedUser user{round};
-        const bool isValid = hasDraws_ ? DealAndBid(round, user) : TakeContract(round);
+        const bool isValid = HasDraws() ? DealAndBid(round, user) : TakeContract(round);
         CompareContract(round);
         if (isValid) {
             const bool isOffered = steps::IsSingleHandOffered(game_);
             table_.StartTricks(isOffered &&
-                               (hasDraws_ ? user.PlaysSingleHand() : IsPartnerSkipped(round)));
+                               (HasDraws() ? user.PlaysSingleHand() : IsPartnerSkipped(round)));
             PlayTricks(round);
             table_.FinishRound();
         }
         Require(isValid || round.at("plays").empty(), "an invalid deal is played");
-        if (hasDraws_) user.RequireNoAnswerLeft();
+        if (HasDraws()) user.RequireNoAnswerLeft();
         for (int seat = 0; seat < game_.seatCount; ++seat) {
             RequireSame<int>("total", game_.ScoreOf(seat), round.at("totals").at(seat));
         }
@@ -182,7 +169,7 @@ private:
         const int card = play.at("card");
         const bool asksForTrump = play.at("shown");
         RequireLegal(card, asksForTrump);
-        if (game_.IsUserTurn() || !hasDraws_) {
+        if (game_.IsUserTurn() || !HasDraws()) {
             if (asksForTrump) table_.AskForTrump();
             return table_.PlayCard(card);
         }
@@ -210,11 +197,7 @@ private:
         Require(card.isPlayable || hand.size() == 1, "the card breaks the rules");
     }
 
-    const json& log_;
-    Report& report_;
-    std::string& place_;
     std::string round_;
-    bool hasDraws_;
     fakes::ScriptedRandom random_;
     BareTable table_;
     Game& game_;
@@ -223,7 +206,6 @@ private:
 }  // namespace
 
 void ReplaySendavoGame(const json& game, Report& report, std::string& place) {
-    Require(game.at("game") == "sendavo", "not a game of Sendavo");
     Referee{game, report, place}.Run();
 }
 
