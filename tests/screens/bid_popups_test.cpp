@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <gmock/gmock.h>
 
 #include <set>
@@ -96,7 +98,8 @@ TEST(BidPopup, SaysWhoBidWhatAndWhetherMatchingIsEnough) {
             lowest > game.currentMaxBidValue ? "raise or pass" : "match, raise or pass";
         const std::string name =
             game.GetDisplayNameFromUserPresp(std::max(game.currentMaxBiddedPlayerNo, 0));
-        EXPECT_EQ(prompt, lowest == 16 ? "Your bid" : name + " bid " + highest + ": " + choices);
+        EXPECT_EQ(prompt,
+                  lowest == 16 ? "Your bid" : fmt::format("{} bid {}: {}", name, highest, choices));
         if (lowest > 16) choicesSeen.insert(choices);
         app.TapWhenReady(lowest < 19 ? "Bid" : "Pass");
         app.Wait(0.3F);
