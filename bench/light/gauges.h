@@ -19,6 +19,10 @@ double Now();
 double ProcessorSeconds(pid_t process);
 /// Its proportional set size.
 double MemoryInMiB(pid_t process);
+/// The part of ours that is no file's, and so does not depend on who else maps the libraries.
+double OwnMemoryInMiB();
+/// Drops our hold on the libraries' code, of which we would otherwise bear a share for others.
+void LetGoOfLibraries();
 
 /// The variable under which a program reports the moments below.
 std::string ProbeVariable();

@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -29,7 +28,7 @@ void ReportGrowth(Report& report, const std::string& what, int count,
                   const std::function<void(Game)>& step) {
     const auto memoryAfter = [&](int steps) {
         for (int index = 0; index < steps; ++index) step(kGames.at(index % kGames.size()));
-        return MemoryInMiB(getpid());
+        return OwnMemoryInMiB();
     };
     // The caches fill first.
     const double before = memoryAfter(count / 5);
@@ -39,16 +38,19 @@ void ReportGrowth(Report& report, const std::string& what, int count,
 }
 
 /// The microseconds of each frame of the eight seconds from the tap on New Game.
-Samples TimeDeal(desktop::Screen& screen, Game game) {
+Samples TimeDeal(Game game) {
     constexpr int kFrames = 8 * 60;
-    PaintedApp app{screen};
-    app.OpenTable(game);
-    app.WaitForControl("New Game");
+    // New fonts, which have yet to measure the deal's texts.
+    platform::InterFonts fonts{program::AssetsPath()};
+    driver::App app{{.fonts = &fonts}};
     engine::Runtime& runtime = app.GetRuntime();
     engine::DrawList list;
     runtime.Draw(list);
+    app.OpenTable(game);
+    app.WaitForControl("New Game");
+    runtime.Draw(list);
 
-    const engine::Vec2 button = app.TapPoint("New Game").value();
+    const engine::Vec2 button = app.ScreenPoint(app.Object("New Game"));
     runtime.Post({engine::InputEvent::Type::PointerDown, button});
     runtime.Post({engine::InputEvent::Type::PointerUp, button});
     Samples times;
@@ -88,12 +90,11 @@ void MeasureGrowth(Report& report) {
 
 void MeasureFrames(Report& report) {
     constexpr int kRepeats = 21;
-    desktop::Screen screen{program::AssetsPath(), {}};
     for (const Game game : kGames) {
         // The same deal is repeated, so a frame's median leaves out the machine's interruptions.
         std::vector<Samples> timesOfFrame;
         for (int repeat = 0; repeat < kRepeats; ++repeat) {
-            const Samples times = TimeDeal(screen, game);
+            const Samples times = TimeDeal(game);
             timesOfFrame.resize(times.size());
             for (std::size_t frame = 0; frame < times.size(); ++frame)
                 timesOfFrame[frame].push_back(times[frame]);

@@ -63,6 +63,7 @@ void MeasureMemory(Report& report, WindowedApp& app, const std::string& game) {
     if (!desktop::Eventually([&] { return !MomentsPresented(empty).empty(); })) {
         throw std::runtime_error("the empty window shows nothing");
     }
+    LetGoOfLibraries();
     const double ours = MemoryInMiB(app.Process().Id());
     const double least = MemoryInMiB(empty.Id());
     report.Add("Memory with the cards dealt, " + game,

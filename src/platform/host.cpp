@@ -1,6 +1,7 @@
 #include "platform/host.h"
 
 #include <SDL_events.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <future>
@@ -29,16 +30,33 @@ std::optional<Image> ReadIcon(Atlas& atlas) {
     return std::nullopt;
 }
 
-/// The events that have come, after sleeping until there is one or until that moment.
-std::vector<SDL_Event> AwaitEvents(std::chrono::steady_clock::time_point deadline) {
+/// The events that have come, after sleeping until there is one, but within these two moments.
+std::vector<SDL_Event> AwaitEvents(std::chrono::steady_clock::time_point earliest,
+                                   std::chrono::steady_clock::time_point latest) {
     const auto wait =
-        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        std::chrono::ceil<std::chrono::milliseconds>(latest - std::chrono::steady_clock::now());
     std::vector<SDL_Event> events;
     SDL_Event event;
-    if (wait.count() > 0 && SDL_WaitEventTimeout(&event, int(wait.count())))
+    if (latest > earliest && wait.count() > 0 && SDL_WaitEventTimeout(&event, int(wait.count()))) {
         events.push_back(event);
+    }
+    std::this_thread::sleep_until(earliest);
     while (SDL_PollEvent(&event)) events.push_back(event);
     return events;
+}
+
+/// Pictures that come and go leave holes in the heap, which would stay resident.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+/// Otherwise the allocator learns from the first large picture to keep megabytes in reserve.
+void KeepLargeBlocksOutOfTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 }  // namespace
@@ -57,6 +75,7 @@ void Host::Run(engine::Runtime& runtime) {
 }
 
 void Host::Open(engine::Runtime& runtime) {
+    KeepLargeBlocksOutOfTheHeap();
     runtime.Step(0);
     runtime.Draw(next_);
     OpenWindow(next_);
@@ -91,8 +110,11 @@ void Host::RunFrame(engine::Runtime& runtime) {
     Seconds rest{notice_.IsShowing() ? 0 : runtime.SecondsUntilDue()};
     if (isMinimised_) rest = Seconds{engine::Runtime::kLongestFrame};
 
-    std::this_thread::sleep_until(after(period));
-    const std::vector<SDL_Event> events = AwaitEvents(after(rest));
+    if (rest > period && std::exchange(hasPaintedSinceRest_, false)) {
+        window_->ReleaseLastFrame();
+        ReturnFreedMemory();
+    }
+    const std::vector<SDL_Event> events = AwaitEvents(after(period), after(rest));
 
     // Frames keep to their beat while they can, although each sleep ends a little late.
     const Seconds elapsed = Clock::now() - lastFrame_;
@@ -153,6 +175,7 @@ bool Host::Paint(engine::Runtime& runtime) {
     if (!std::exchange(isWindowStale_, false) && next_ == shown_) return false;
     std::swap(shown_, next_);
     painter_->Paint(shown_);
+    hasPaintedSinceRest_ = true;
     return true;
 }
 

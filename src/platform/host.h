@@ -68,6 +68,7 @@ private:
     engine::DrawList shown_;
     engine::DrawList next_;
     bool isWindowStale_ = true;
+    bool hasPaintedSinceRest_ = false;
     bool isMinimised_ = false;
     Clock::time_point lastFrame_;
 };

@@ -88,6 +88,11 @@ void Window::Show() { SDL_ShowWindow(window_.get()); }
 
 void Window::Present() { SDL_RenderPresent(renderer_.get()); }
 
+void Window::ReleaseLastFrame() {
+    SDL_RenderClear(renderer_.get());
+    FinishPainting();
+}
+
 Image Window::ReadPixels() {
     const engine::Vec2 size = PixelSize();
     Image image{int(size.x), int(size.y)};

@@ -34,6 +34,8 @@ public:
     void FinishPainting();
     void Show();
     void Present();
+    /// The driver holds all that made the last frame until the next is begun, which this does.
+    void ReleaseLastFrame();
     /// What has been painted and not yet presented.
     Image ReadPixels();
 

@@ -48,12 +48,17 @@ TEST(Shrink, AShapeKeepsItsColourWhereItFadesOut) {
 
 TEST(InterFonts, ALineIsAsWideAsItWasMeasuredAtAnySize) {
     InterFonts fonts{CARDTABLE_ASSETS};
-    const std::string text = "Partners, bids and a hidden trump — 16 to 28, illicit Wävy Tokens";
+    const std::string plain =
+        "Partners, bids and a hidden trump: 16 to 28 (Vornel's AVATAR, jiffy) -1.2";
+    const std::string accented =
+        "Partners, bids and a hidden trump — 16 to 28, illicit Wävy Tokens";
     for (const auto weight : {FontWeight::Regular, FontWeight::SemiBold, FontWeight::Bold}) {
         for (const float size : {9.375F, 18.625F, 28.F, 96.5F}) {
-            const LineImage line =
-                fonts.Rasterise(text, weight, int(size * InterFonts::kStepsPerPixel));
-            EXPECT_NEAR(line.image.width, fonts.Width(text, weight) * size, 2) << size;
+            for (const std::string& text : {plain, accented}) {
+                const LineImage line =
+                    fonts.Rasterise(text, weight, int(size * Font::kStepsPerPixel));
+                EXPECT_NEAR(line.image.width, fonts.Width(text, weight) * size, 2) << size << text;
+            }
         }
     }
 }

@@ -30,6 +30,7 @@ void Image::PaintSliced(const WidgetState& state, DrawList& list) const {
     const std::array cut{0.0F, cornerShare, 1 - cornerShare, 1.0F};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
+            if (isHollow && row == 1 && column == 1) continue;
             state.AddQuad(list, sprite, {{x[column], y[row + 1]}, {x[column + 1], y[row]}},
                           {{cut[column], cut[row]}, {cut[column + 1], cut[row + 1]}}, color);
         }

@@ -21,6 +21,8 @@ public:
     float corner = 0;
     /// How much of the sprite's width and height a corner takes.
     float cornerShare = 0.5F;
+    /// Leaves out the middle slice, where that would be clear or covered anyway.
+    bool isHollow = false;
     /// How much of the image shows, from 0 to 1.
     float fillAmount = 1;
     Fill fillMethod = Fill::Horizontal;

@@ -9,7 +9,7 @@
 namespace platform {
 
 Line::Line(const engine::DrawText& drawn)
-    : emInSteps(std::max(1, int(std::lround(drawn.size * InterFonts::kStepsPerPixel)))),
+    : emInSteps(std::max(1, int(std::lround(drawn.size * Font::kStepsPerPixel)))),
       weight(drawn.weight),
       text(drawn.text) {}
 
@@ -17,10 +17,16 @@ bool Line::operator<(const Line& other) const {
     return std::tie(emInSteps, weight, text) < std::tie(other.emInSteps, other.weight, other.text);
 }
 
-const Atlas::Picture* ImageSource::PictureOf(const engine::DrawQuad& quad) const {
+const Atlas::Picture* ImageSource::PictureOf(const engine::DrawQuad& quad) {
     if (!quad.sprite) return nullptr;
     const auto sprite = atlas_.Sprites().find(quad.sprite.Path());
-    return sprite == atlas_.Sprites().end() ? nullptr : &BestPicture(sprite->second, quad);
+    if (sprite == atlas_.Sprites().end()) return nullptr;
+    // The middle of a panel is one point of its sprite, and tells nothing of the size that is
+    // needed. It goes with the slice before it.
+    const bool isPoint = quad.uv[0] == quad.uv[2];
+    if (!isPoint || quad.sprite != lastSprite_) lastPicture_ = &BestPicture(sprite->second, quad);
+    lastSprite_ = quad.sprite;
+    return lastPicture_;
 }
 
 std::optional<Image> ImageSource::Make(const Atlas::Picture& picture) {

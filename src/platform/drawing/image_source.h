@@ -28,7 +28,7 @@ public:
     ImageSource(Atlas& atlas, InterFonts& fonts) : atlas_(atlas), fonts_(fonts) {}
 
     /// Null for a sprite that the atlas does not hold.
-    const Atlas::Picture* PictureOf(const engine::DrawQuad& quad) const;
+    const Atlas::Picture* PictureOf(const engine::DrawQuad& quad);
 
     /// Gives nothing for a damaged picture.
     std::optional<Image> Make(const Atlas::Picture& picture);
@@ -41,6 +41,8 @@ public:
 private:
     Atlas& atlas_;
     InterFonts& fonts_;
+    engine::Sprite lastSprite_;
+    const Atlas::Picture* lastPicture_ = nullptr;
     std::map<const Atlas::Picture*, std::optional<Image>> readyPictures_;
     std::map<Line, LineImage> readyLines_;
 };

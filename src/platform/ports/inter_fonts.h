@@ -5,24 +5,15 @@
 #include <string>
 
 #include "engine/ports/fonts.h"
-#include "platform/pictures/image.h"
+#include "platform/type/font.h"
 
 namespace platform {
-
-/// One line in white.
-struct LineImage {
-    Image image;
-    /// Pixels from the top of the image.
-    int baseline = 0;
-};
 
 /// Measures and rasterises the packaged typeface.
 class InterFonts final : public engine::Fonts {
 public:
     /// The height of a capital letter, in ems.
     static constexpr float kCapHeight = 0.727F;
-    /// Sizes are rounded to this fraction of a pixel.
-    static constexpr int kStepsPerPixel = 8;
 
     /// Throws `std::runtime_error` when a font cannot be read.
     explicit InterFonts(const std::string& assetsFolder);

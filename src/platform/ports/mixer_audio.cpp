@@ -18,7 +18,8 @@ namespace {
 // The clips' own format, so that only a change of pitch needs resampling.
 constexpr int kSampleRate = 22050;
 constexpr int kSpeakers = 1;
-constexpr int kBufferFrames = 512;
+/// SDL's own choice at this rate. The mixer wakes for each buffer, even a silent one.
+constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
 
 /// ALSA writes a screenful to standard error when the machine has no sound card.

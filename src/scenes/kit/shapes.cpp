@@ -24,10 +24,13 @@ void DressAsRaisedPanel(GameObject& object, Color color) {
     constexpr float kShadowReach = 44;
     Placement shadow = Placement::Fill(Vec2{-kShadowReach});
     shadow.anchoredPosition.y = -10;
-    AddImage(object, "Shadow", shadow, art::Glow(), theme::kShadow).corner = 2.4F * kShadowReach;
+    Image& glow = AddImage(object, "Shadow", shadow, art::Glow(), theme::kShadow);
+    glow.corner = 2.4F * kShadowReach;
+    glow.isHollow = color.a == 1;
     AddPanel(object, "Face", Placement::Fill(), color);
-    AddImage(object, "Edge", Placement::Fill(), art::ThinRing(), theme::kEdge).corner =
-        theme::kPanelRadius;
+    Image& edge = AddImage(object, "Edge", Placement::Fill(), art::ThinRing(), theme::kEdge);
+    edge.corner = theme::kPanelRadius;
+    edge.isHollow = true;
 }
 
 Image& AddCardPicture(GameObject& parent, engine::Sprite card, Vec2 offset, float scale,
