@@ -8,8 +8,8 @@
 
 namespace com::ravik::cardgames::flow {
 
-TableController::TableController(const Traits& traits)
-    : saveName(traits.saveName), traits_(traits) {
+TableController::TableController(const Traits& gameTraits)
+    : saveName(gameTraits.saveName), traits(gameTraits) {
     startOrder = screens::TableScreen::kStartOrder - 1;
 }
 
@@ -28,7 +28,7 @@ void TableController::Start() {
 
 void TableController::FindAdManager() {
     adManager = GetRuntime().FindObjectOfType<ad::AdController>();
-    if (!adManager) return traits_.logMissingAdManager("Unable to find adManager");
+    if (!adManager) return traits.logMissingAdManager("Unable to find adManager");
     adManager->ResetInterstitialAdCounter();
     adManager->SetInterstitialAdClosedAction(*this, AdvertClosedAction());
 }
@@ -60,7 +60,7 @@ void TableController::OnApplicationPause(bool isPaused) {
 }
 
 void TableController::OnApplicationFocus(bool hasFocus) {
-    if (traits_.logsFocus) {
+    if (traits.logsFocus) {
         engine::Log(std::string("OnApplicationFocus: ") + (hasFocus ? "True" : "False"));
     }
     if (!hasFocus) SaveGame();
@@ -69,7 +69,7 @@ void TableController::OnApplicationFocus(bool hasFocus) {
 // Games and their counts
 
 SavedGame TableController::Saved() const {
-    return {GetRuntime(), saveName, traits_.profile.hasSavedGame};
+    return {GetRuntime(), saveName, traits.profile.hasSavedGame};
 }
 
 ::ravik::PlayerProfile& TableController::Profile() const {
@@ -78,12 +78,12 @@ SavedGame TableController::Saved() const {
 
 void TableController::OnClickNewGame() {
     StopAllRoutines();
-    roundEnd_ = RoundEnd::None;
+    roundEnd = RoundEnd::None;
     NewGame();
 }
 
 void TableController::CountNewGame() {
-    AddOne(traits_.profile.plays);
+    AddOne(traits.profile.plays);
     ++GameSession::Instance(GetRuntime()).OflinePlayed;
     Saved().Withdraw();
 }
@@ -92,7 +92,7 @@ void TableController::CountGameOver(bool isWon) {
     GameSession& session = GameSession::Instance(GetRuntime());
     ++session.offlineGameCompleted;
     if (isWon) ++session.OfflineWin;
-    AddOne(isWon ? traits_.profile.wins : traits_.profile.losses);
+    AddOne(isWon ? traits.profile.wins : traits.profile.losses);
     Saved().DiscardIfAny();
 }
 
@@ -105,10 +105,10 @@ void TableController::AddOne(GameProfile::Property<int> count) const {
 // The end of a round
 
 void TableController::OfferRoundEndAdvert() {
-    if (roundEnd_ != RoundEnd::Scored || IsRoutineRunning(advertOffer_)) return;
-    advertOffer_ = DelayAction(kWaitBeforeAdvert, [this] {
-        if (roundEnd_ != RoundEnd::Scored) return;
-        roundEnd_ = RoundEnd::AdvertShowing;
+    if (roundEnd != RoundEnd::Scored || IsRoutineRunning(advertOffer)) return;
+    advertOffer = DelayAction(kWaitBeforeAdvert, [this] {
+        if (roundEnd != RoundEnd::Scored) return;
+        roundEnd = RoundEnd::AdvertShowing;
         const bool isShown =
             adManager && adManager->ShowInterstitialAdInOffline(*this, AdvertClosedAction());
         if (!isShown) OnRoundComplete();
@@ -121,12 +121,12 @@ engine::Action TableController::AdvertClosedAction() {
 
 void TableController::OnClickCloseInterstitialAd() {
     GetRuntime().mainThread.Enqueue(*this, [this] {
-        if (roundEnd_ == RoundEnd::AdvertShowing) OnRoundComplete();
+        if (roundEnd == RoundEnd::AdvertShowing) OnRoundComplete();
     });
 }
 
 void TableController::OnRoundComplete() {
-    if (std::exchange(roundEnd_, RoundEnd::None) != RoundEnd::None) CompleteRound();
+    if (std::exchange(roundEnd, RoundEnd::None) != RoundEnd::None) CompleteRound();
 }
 
 }  // namespace com::ravik::cardgames::flow

@@ -67,7 +67,7 @@ protected:
         bool logsFocus = false;
     };
 
-    explicit TableController(const Traits& traits);
+    explicit TableController(const Traits& gameTraits);
 
     void Start() override;
     /// Calls `ListenTo` with the game's screen, and binds that game's own controls.
@@ -92,7 +92,7 @@ protected:
     void CountGameOver(bool isWon);
 
     /// A round's result is on show, be it just scored or resumed.
-    void NoteRoundScored() { roundEnd_ = RoundEnd::Scored; }
+    void NoteRoundScored() { roundEnd = RoundEnd::Scored; }
     /// The user has dismissed that result: after a moment an advert is offered, and the round
     /// completes when there is none or when it closes. Asking twice changes nothing.
     void OfferRoundEndAdvert();
@@ -116,9 +116,9 @@ private:
     engine::Action AdvertClosedAction();
     void AddOne(GameProfile::Property<int> count) const;
 
-    Traits traits_;
-    RoundEnd roundEnd_ = RoundEnd::None;
-    engine::RoutineId advertOffer_{};
+    Traits traits;
+    RoundEnd roundEnd = RoundEnd::None;
+    engine::RoutineId advertOffer{};
 };
 
 }  // namespace com::ravik::cardgames::flow

@@ -13,8 +13,8 @@ constexpr int kLowestCall = 1;
 
 }  // namespace
 
-CallingController::CallingController(const Traits& traits, const Manners& manners)
-    : TableController(traits), manners_(manners) {
+CallingController::CallingController(const Traits& gameTraits, const Manners& gameManners)
+    : TableController(gameTraits), manners(gameManners) {
     timeWaitBidDelay = kWaitBetweenCalls;
 }
 

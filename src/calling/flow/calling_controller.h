@@ -47,7 +47,7 @@ protected:
         const char* missingCardError = "";
     };
 
-    CallingController(const Traits& traits, const Manners& manners);
+    CallingController(const Traits& gameTraits, const Manners& gameManners);
 
     virtual std::shared_ptr<GameData> MakeRecord(int seatCount) const = 0;
     /// Null when no saved game can be read.
@@ -118,7 +118,7 @@ private:
     float ResumeBetweenTricks();
     void ResumeAtScores();
 
-    Manners manners_;
+    Manners manners;
 };
 
 /// Joins the controller to one game's record and computer player.

@@ -17,10 +17,10 @@ void CallingController::ShowScoreView() {
     if (gameData->IsGameOver()) {
         uiController->UpdateFinalScores(*gameData, UserPlace());
         ShowGameOverToast();
-        DelayAction(manners_.waitToVibrate, [this] { uiController->Vibrate(); });
+        DelayAction(manners.waitToVibrate, [this] { uiController->Vibrate(); });
     } else {
         uiController->UpdateScores(*gameData, UserPlace());
-        if (isUserAutoPlay && manners_.autoPlaySkipsScores) return OnRoundComplete();
+        if (isUserAutoPlay && manners.autoPlaySkipsScores) return OnRoundComplete();
     }
     uiController->ShowScoreView(true);
 }

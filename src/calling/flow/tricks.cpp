@@ -13,7 +13,7 @@ constexpr float kWaitAfterLastTrick = 1;
 
 void CallingController::StartTrickRound() {
     gameData->ResetValueForNewTrickRound();
-    const bool waits = manners_.waitsBeforeUserLeads || !gameData->IsUserTurn();
+    const bool waits = manners.waitsBeforeUserLeads || !gameData->IsUserTurn();
     PlayNextPlayerTrick(waits ? timeWaitToStartTrickRound : 0);
 }
 
@@ -79,7 +79,7 @@ void CallingController::PlayParticipantCards(int cardIndex, int seat) {
 
 void CallingController::ShowPlayedCard(int seat, const CardPtr& card) {
     if (card) return uiController->OnParticipantTookTurn(*gameData, seat, *card, true);
-    if constexpr (engine::kDebugBuild) engine::LogError(manners_.missingCardError);
+    if constexpr (engine::kDebugBuild) engine::LogError(manners.missingCardError);
 }
 
 void CallingController::PassTurn(float delay) {

@@ -28,7 +28,7 @@ GameController::GameController()
                            .missingCardError = "Card is null. Fix this"}) {}
 
 void GameController::NewGame() {
-    isResuming_ = false;
+    isResuming = false;
     CallingController::NewGame();
 }
 
@@ -40,12 +40,12 @@ void GameController::SaveGame() {
 }
 
 void GameController::ResumeGame() {
-    isResuming_ = true;
+    isResuming = true;
     if (const std::shared_ptr<calling::GameData> saved = LoadRecord()) {
         gameData = saved;
         const float standstill = ContinueSavedGame();
-        isResuming_ = standstill > 0;
-        if (isResuming_) DelayAction(standstill, [this] { isResuming_ = false; });
+        isResuming = standstill > 0;
+        if (isResuming) DelayAction(standstill, [this] { isResuming = false; });
     } else {
         NewGame();
     }
@@ -53,7 +53,7 @@ void GameController::ResumeGame() {
 }
 
 void GameController::SkipForward() {
-    if (isResuming_) return;
+    if (isResuming) return;
     const GameState state = GetGameState();
     engine::LogDebug("Skip Forward: " + NameOf(state));
     if (state == GameState::GS_COMPARING || state == GameState::GS_WAITING_FOR_TAKING_CARD) {

@@ -25,7 +25,7 @@ private:
     void DealHands() override;
 
     /// From Resume until the table moves again.
-    bool isResuming_ = false;
+    bool isResuming = false;
 };
 
 }  // namespace com::ravik::cardgames::ostrane::controller
