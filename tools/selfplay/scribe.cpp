@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -29,10 +28,10 @@ Json OrNull(const std::optional<Value>& answer) {
     return answer ? Json(*answer) : Json();
 }
 
-/// As the score table shows it.
-Json Total(float score) {
-    const long tenths = std::lround(score * 10);
-    return tenths % 10 == 0 ? Json(tenths / 10) : Json(static_cast<double>(tenths) / 10);
+/// Sendavo counts in whole points. The other games' sums are written to the last bit, unrounded.
+Json Total(const Table& table, int seat) {
+    const float total = table.Record().GetFinalScore(seat);
+    return table.SendavoRecord() ? Json(static_cast<int>(total)) : Json(total);
 }
 
 }  // namespace
@@ -75,7 +74,7 @@ void Scribe::CloseRound(const Table& table) {
         NoteAnswers();
     }
     for (int seat = 0; seat < kSeats; ++seat) {
-        round_.log["totals"].push_back(Total(table.Record().GetFinalScore(seat)));
+        round_.log["totals"].push_back(Total(table, seat));
     }
     rounds_.push_back(std::move(round_.log));
 }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "calling/rules/dealing.h"
@@ -96,8 +95,8 @@ private:
         for (int seat = 0; seat < record_.seatCount; ++seat) {
             const float ours = record_.GetFinalScore(seat);
             const float logged = totals.at(seat);
-            // A log may print a total with fewer digits than a float has.
-            Require(std::abs(ours - logged) < 0.001F,
+            // Exactly: a total is logged as it is stored, not as the score table rounds it.
+            Require(ours == logged,
                     fmt::format("total of seat {}: ours {}, logged {}", seat, ours, logged));
         }
     }
