@@ -67,7 +67,7 @@ Samples TimeDeal(Game game) {
 }  // namespace
 
 void MeasureGrowth(Report& report) {
-    constexpr int kFramesBetweenPictures = 1200;
+    constexpr int kFramesBetweenPictures = 3600;
     desktop::Screen screen{program::AssetsPath(), {}};
     PaintedApp app{screen};
     driver::User user{app, 1};

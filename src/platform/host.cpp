@@ -75,7 +75,6 @@ void Host::Run(engine::Runtime& runtime) {
 }
 
 void Host::Open(engine::Runtime& runtime) {
-    KeepLargeBlocksOutOfTheHeap();
     runtime.Step(0);
     runtime.Draw(next_);
     OpenWindow(next_);
@@ -86,6 +85,8 @@ void Host::Open(engine::Runtime& runtime) {
     window_->FinishPainting();
     window_->Show();
     window_->Present();
+    // Only now, since it would slow the loading of the graphics driver.
+    KeepLargeBlocksOutOfTheHeap();
     audio_.Open();
     lastFrame_ = Clock::now();
 }

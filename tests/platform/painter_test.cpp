@@ -77,6 +77,16 @@ TEST_F(PainterTest, AnUnknownSpriteIsReportedOnce) {
     EXPECT_EQ(log.errors, std::vector<std::string>{"There is no sprite sprites/nothing"});
 }
 
+TEST_F(PainterTest, ThePointInThePanelsMiddleTakesThePictureOfItsSides) {
+    const char* disc = "sprites/shapes/disc";
+    const auto* side =
+        screen.images.PictureOf(Quad(Box({0, 10}, {10, 90}), disc, Box({0, 0.5F}, {0.5F, 0.5F})));
+    const auto* middle = screen.images.PictureOf(
+        Quad(Box({10, 10}, {90, 90}), disc, Box({0.5F, 0.5F}, {0.5F, 0.5F})));
+    EXPECT_LT(side->width, 40);
+    EXPECT_EQ(middle, side);
+}
+
 TEST(BestPicture, IsTheSmallestThatIsNotEnlarged) {
     const std::vector<Atlas::Picture> sizes{{400, 400}, {200, 200}, {100, 100}, {50, 50}};
     const auto best = [&](Vec2 size, Vec2 uv) {
