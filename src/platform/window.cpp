@@ -110,4 +110,7 @@ Image Window::ReadPixels() {
 // Graphics drivers keep tables for good, which LeakSanitizer takes for leaks once they are
 // unloaded.
 extern "C" int dlclose(void* /*library*/) { return 0; }
+// So does the D-Bus library, which SDL opens and never shuts down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
