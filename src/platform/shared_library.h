@@ -4,8 +4,8 @@
 
 namespace platform {
 
-/// A library that is loaded when it is first needed, and then stays. The one for the web brings
-/// in dozens of others, which would slow every start if it were linked.
+/// A library that is loaded when it is first needed, and then stays. Those for sound and the web
+/// bring in dozens of others, which would take a fifth of the start-up time if they were linked.
 /// Throws `std::runtime_error` when the library or a function is missing.
 class SharedLibrary {
 public:

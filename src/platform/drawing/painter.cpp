@@ -15,8 +15,8 @@ using engine::Vec2;
 const Corners kWholeTexture{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 // How much is kept of what is no longer shown, in screenfuls.
-constexpr float kSparePictures = 0.125F;
-constexpr float kSpareLines = 0.06F;
+constexpr float kSparePictures = 0.06F;
+constexpr float kSpareLines = 0.03F;
 
 SDL_Color ToBytes(engine::Color color) {
     const auto byte = [](float value) {

@@ -1,7 +1,6 @@
 #include "platform/pictures/image.h"
 
-#include <SDL_surface.h>
-#include <png.h>
+#include <SDL_image.h>
 
 #include <stdexcept>
 
@@ -10,16 +9,16 @@
 namespace platform {
 
 std::optional<Image> Image::FromPng(std::string_view bytes) {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-    png.format = PNG_FORMAT_RGBA;
-    Image image{int(png.width), int(png.height)};
-    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
-    return image;
+    const Owned<SDL_RWops> source{SDL_RWFromConstMem(bytes.data(), int(bytes.size()))};
+    if (!source) return std::nullopt;
+    return Take(IMG_LoadPNG_RW(source.get()));
 }
 
 std::optional<Image> Image::Take(SDL_Surface* surface) {
-    const Owned<SDL_Surface> owned{surface};
+    Owned<SDL_Surface> owned{surface};
+    if (owned && SDL_ISPIXELFORMAT_INDEXED(owned->format->format)) {
+        owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!owned) return std::nullopt;
     Image image{owned->w, owned->h};
     SDL_ConvertPixels(owned->w, owned->h, owned->format->format, owned->pixels, owned->pitch,
@@ -28,16 +27,12 @@ std::optional<Image> Image::Take(SDL_Surface* surface) {
 }
 
 std::string Image::ToPng() const {
-    png_image png{.version = PNG_IMAGE_VERSION,
-                  .width = png_uint_32(width),
-                  .height = png_uint_32(height),
-                  .format = PNG_FORMAT_RGBA};
-    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::string bytes(length, ' ');
-    if (!png_image_write_to_memory(&png, bytes.data(), &length, 0, pixels.data(), 0, nullptr)) {
-        throw std::runtime_error(png.message);
-    }
-    bytes.resize(length);
+    const Owned<SDL_Surface> surface{NewSurface()};
+    // Even noise grows by no more than a byte to a row, and the headers.
+    std::string bytes(2 * pixels.size() * sizeof(Pixel) + 1024, '\0');
+    const Owned<SDL_RWops> sink{SDL_RWFromMem(bytes.data(), int(bytes.size()))};
+    if (IMG_SavePNG_RW(surface.get(), sink.get(), 0) != 0) throw std::runtime_error(SDL_GetError());
+    bytes.resize(SDL_RWtell(sink.get()));
     return bytes;
 }
 
