@@ -4,9 +4,9 @@
 
 namespace platform {
 
-/// A library that is loaded when it is first needed, and then stays. Those for sound and the web
-/// bring in dozens of others, which would take a fifth of the start-up time if they were linked.
-/// Throws `std::runtime_error` when the library or a function is missing.
+/// A library that is loaded when it is first needed, and then stays. Those for pictures, sound and
+/// the web bring in dozens of others, which would take a fifth of the start-up time if they were
+/// linked. Throws `std::runtime_error` when the library or a function is missing.
 class SharedLibrary {
 public:
     explicit SharedLibrary(const std::string& fileName);

@@ -1,6 +1,7 @@
 #include "platform/pictures/atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -15,14 +16,21 @@ namespace {
 // for linear filtering to bridge them without aliasing.
 constexpr float kDivisors[] = {1.5F, 2, 3, 4, 6, 9, 14, 22};
 
+/// Without a graphics card, Mesa compiles a second shader for textures whose sides are powers of
+/// two. That would slow the start, so such a side is made a pixel shorter.
+int DividedSide(int side, float divisor) {
+    const auto pixels = unsigned(std::max(1L, std::lround(side / divisor)));
+    return int(pixels > 2 && std::has_single_bit(pixels) ? pixels - 1 : pixels);
+}
+
 }  // namespace
 
 std::string Atlas::Bake(const std::string& name, const Image& largest) {
     std::ostringstream header;
     std::string pictures;
     const auto add = [&](float divisor) {
-        const auto divided = [&](int side) { return std::max(1L, std::lround(side / divisor)); };
-        const Image image = Shrink(largest, divided(largest.width), divided(largest.height));
+        const Image image = Shrink(largest, DividedSide(largest.width, divisor),
+                                   DividedSide(largest.height, divisor));
         const std::string png = image.ToPng();
         header << ' ' << image.width << ' ' << image.height << ' ' << png.size();
         pictures += png;

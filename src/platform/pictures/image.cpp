@@ -5,13 +5,29 @@
 #include <stdexcept>
 
 #include "platform/owned.h"
+#include "platform/shared_library.h"
 
 namespace platform {
+namespace {
+
+struct ImageLibrary : SharedLibrary {
+    ImageLibrary() : SharedLibrary("libSDL2_image-2.0.so.0") {}
+
+    PLATFORM_IMPORT(IMG_LoadPNG_RW);
+    PLATFORM_IMPORT(IMG_SavePNG_RW);
+};
+
+const ImageLibrary& Library() {
+    static const ImageLibrary library;
+    return library;
+}
+
+}  // namespace
 
 std::optional<Image> Image::FromPng(std::string_view bytes) {
     const Owned<SDL_RWops> source{SDL_RWFromConstMem(bytes.data(), int(bytes.size()))};
     if (!source) return std::nullopt;
-    return Take(IMG_LoadPNG_RW(source.get()));
+    return Take(Library().IMG_LoadPNG_RW(source.get()));
 }
 
 std::optional<Image> Image::Take(SDL_Surface* surface) {
@@ -31,7 +47,8 @@ std::string Image::ToPng() const {
     // Even noise grows by no more than a byte to a row, and the headers.
     std::string bytes(2 * pixels.size() * sizeof(Pixel) + 1024, '\0');
     const Owned<SDL_RWops> sink{SDL_RWFromMem(bytes.data(), int(bytes.size()))};
-    if (IMG_SavePNG_RW(surface.get(), sink.get(), 0) != 0) throw std::runtime_error(SDL_GetError());
+    if (Library().IMG_SavePNG_RW(surface.get(), sink.get(), 0) != 0)
+        throw std::runtime_error(SDL_GetError());
     bytes.resize(SDL_RWtell(sink.get()));
     return bytes;
 }
