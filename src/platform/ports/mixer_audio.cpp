@@ -1,10 +1,8 @@
 #include "platform/ports/mixer_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -20,7 +18,6 @@ constexpr int kSampleRate = 22050;
 constexpr int kSpeakers = 1;
 /// SDL's own choice at this rate. The mixer wakes for each buffer, even a silent one.
 constexpr int kBufferFrames = 1024;
-constexpr int kChannels = 32;
 
 /// ALSA writes a screenful to standard error when the machine has no sound card.
 void HushAlsa() {
@@ -37,7 +34,7 @@ void HushAlsa() {
 }
 
 /// A clip in the device's format. Reading it at another rate than its own changes its pitch.
-std::vector<Uint8> LoadSamples(const std::string& path, float pitch) {
+std::vector<Mix::Sample> LoadSamples(const std::string& path, float pitch) {
     SDL_AudioSpec format;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
@@ -52,44 +49,18 @@ std::vector<Uint8> LoadSamples(const std::string& path, float pitch) {
     if (!stream) throw std::runtime_error(SDL_GetError());
     SDL_AudioStreamPut(stream.get(), bytes, int(length));
     SDL_AudioStreamFlush(stream.get());
-    std::vector<Uint8> samples(SDL_AudioStreamAvailable(stream.get()));
-    SDL_AudioStreamGet(stream.get(), samples.data(), int(samples.size()));
+    const int available = SDL_AudioStreamAvailable(stream.get());
+    std::vector<Mix::Sample> samples(available / sizeof(Mix::Sample));
+    SDL_AudioStreamGet(stream.get(), samples.data(), available);
     return samples;
 }
 
+void FillFromMix(void* mix, Uint8* bytes, int length) {
+    static_cast<Mix*>(mix)->Fill(
+        {reinterpret_cast<Mix::Sample*>(bytes), length / sizeof(Mix::Sample)});
+}
+
 }  // namespace
-
-class MixerAudio::Device : SharedLibrary {
-public:
-    Device() : SharedLibrary("libSDL2_mixer-2.0.so.0") {
-        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0)) {
-            throw std::runtime_error(SDL_GetError());
-        }
-        Mix_AllocateChannels(kChannels);
-    }
-    ~Device() { Mix_CloseAudio(); }
-
-    /// The channel that plays it, or -1 when all are busy.
-    int Play(Mix_Chunk& chunk, bool isLoop) const {
-        return Mix_PlayChannelTimed(-1, &chunk, isLoop ? -1 : 0, -1);
-    }
-
-    void Halt(const Mix_Chunk& chunk, int channel) const {
-        if (channel >= 0 && Mix_GetChunk(channel) == &chunk) Mix_HaltChannel(channel);
-    }
-
-    void SetPaused(bool isPaused) const { (isPaused ? Mix_Pause : Mix_Resume)(-1); }
-
-private:
-    PLATFORM_IMPORT(Mix_OpenAudioDevice);
-    PLATFORM_IMPORT(Mix_CloseAudio);
-    PLATFORM_IMPORT(Mix_AllocateChannels);
-    PLATFORM_IMPORT(Mix_PlayChannelTimed);
-    PLATFORM_IMPORT(Mix_GetChunk);
-    PLATFORM_IMPORT(Mix_HaltChannel);
-    PLATFORM_IMPORT(Mix_Pause);
-    PLATFORM_IMPORT(Mix_Resume);
-};
 
 /// Holds its samples only from the first play to `Stop`, as a theme is large.
 class MixerAudio::Voice final : public engine::Voice {
@@ -105,20 +76,18 @@ public:
 
     void Play() override {
         isWaiting_ = !audio_.device_;
-        if (!Prepare()) return;
-        audio_.device_->Halt(chunk_, channel_);
-        channel_ = audio_.device_->Play(chunk_, settings_.isLoop);
+        if (Prepare()) audio_.mix_.Play({&samples_, settings_.volume, settings_.isLoop});
     }
 
     void PlayOneShot() override {
-        if (Prepare() && audio_.device_->Play(chunk_, false) == channel_) channel_ = -1;
+        if (Prepare())
+            audio_.mix_.Play({.samples = &samples_, .volume = settings_.volume, .overlaps = true});
     }
 
     void Stop() override {
         isWaiting_ = false;
-        if (samples_.empty()) return;
-        for (int channel = 0; channel < kChannels; ++channel) audio_.device_->Halt(chunk_, channel);
-        samples_ = std::vector<Uint8>{};
+        audio_.mix_.Stop(samples_);
+        samples_ = std::vector<Mix::Sample>{};
     }
 
     void PlayIfWaiting() {
@@ -139,23 +108,19 @@ private:
     void Load() {
         const auto path = fmt::format("{}/{}.wav", audio_.assetsFolder_, settings_.clip);
         samples_ = LoadSamples(path, settings_.pitch);
-        chunk_ = {.abuf = samples_.data(),
-                  .alen = Uint32(samples_.size()),
-                  .volume = Uint8(std::clamp(settings_.volume, 0.F, 1.F) * MIX_MAX_VOLUME)};
     }
 
     MixerAudio& audio_;
     engine::VoiceSettings settings_;
-    std::vector<Uint8> samples_;
-    Mix_Chunk chunk_{};
-    /// Where the last `Play` sounds.
-    int channel_ = -1;
+    std::vector<Mix::Sample> samples_;
     bool isWaiting_ = false;
 };
 
 MixerAudio::MixerAudio(std::string assetsFolder) : assetsFolder_(std::move(assetsFolder)) {}
 
-MixerAudio::~MixerAudio() = default;
+MixerAudio::~MixerAudio() {
+    if (device_) SDL_CloseAudioDevice(device_);
+}
 
 std::unique_ptr<engine::Voice> MixerAudio::CreateVoice(const engine::VoiceSettings& settings) {
     return std::make_unique<Voice>(*this, settings);
@@ -163,20 +128,26 @@ std::unique_ptr<engine::Voice> MixerAudio::CreateVoice(const engine::VoiceSettin
 
 void MixerAudio::Open() {
     HushAlsa();
-    try {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
-        device_ = std::make_unique<Device>();
-    } catch (const std::runtime_error& error) {
-        engine::Log(fmt::format("Running without sound: {}", error.what()));
+    const SDL_AudioSpec format{.freq = kSampleRate,
+                               .format = AUDIO_S16SYS,
+                               .channels = kSpeakers,
+                               .samples = kBufferFrames,
+                               .callback = FillFromMix,
+                               .userdata = &mix_};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (!device_) {
+        engine::Log(fmt::format("Running without sound: {}", SDL_GetError()));
         // Or a thread would go on looking for devices.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     for (Voice* voice : voices_) voice->PlayIfWaiting();
+    SetPaused(false);
 }
 
 void MixerAudio::SetPaused(bool isPaused) {
-    if (device_) device_->SetPaused(isPaused);
+    if (device_) SDL_PauseAudioDevice(device_, isPaused);
 }
 
 }  // namespace platform

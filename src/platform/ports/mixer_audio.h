@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ports/audio.h"
+#include "platform/ports/mix.h"
 
 namespace platform {
 
@@ -22,11 +24,12 @@ public:
     void SetPaused(bool isPaused);
 
 private:
-    class Device;
     class Voice;
 
     std::string assetsFolder_;
-    std::unique_ptr<Device> device_;
+    Mix mix_;
+    /// 0 while none is open.
+    std::uint32_t device_ = 0;
     std::vector<Voice*> voices_;
 };
 
