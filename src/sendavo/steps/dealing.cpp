@@ -115,4 +115,17 @@ bool CheckTrumpValidity(Game& game) {
     return game.invalidDistributionType == Game::NONE;
 }
 
+void NoteState(Game& game, cardgames::core::GameState state) { game.gameDataState = state; }
+
+void SetGameLength(Game& game, int length) { game.gameLength = length; }
+
+void StartGame(Game& game) {
+    game.ResetValueForNewGame();
+    game.ResetPot();
+}
+
+void ThrowInDeal(Game& game) { game.isPreDistributionInvalid = true; }
+
+void DropHands(Game& game) { game.ClearPlayerCards(); }
+
 }  // namespace com::ravik::cardgames::sendavo::steps
