@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/card_census.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
 #include "sendavo/rules/card.h"
@@ -80,6 +81,13 @@ public:
     /// Takes the card out of the hand.
     CardPtr GetParticipantCardWitRawValue(int rawValue, int seat);
     bool IsCardPlayable2(int cardIndex, int seat) const;
+    /// The cards in the hands, on the table and in the deck.
+    cardgames::core::CardCensus TakeCensus() const;
+    /// Each card on the table is the recorded card of one seat, the first names the led suit, and
+    /// the highest of that suit is noted.
+    bool IsTrickAsRecorded() const;
+    /// What the sides have taken, less the points in finished tricks: 0 in any real round.
+    int PointsUnaccounted() const { return topDownPoint + leftRightPoint - getNoOfPointPlayed(); }
     int GetNoOfTrumpCard(const Cards& cards) const { return CountOfSuit(cards, trumpType); }
     bool HasTrumpPoint(const Cards& cards) const;
 

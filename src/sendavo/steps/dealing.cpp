@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/seat_names.h"
+#include "engine/base/invariant.h"
 #include "engine/base/log.h"
 
 namespace com::ravik::cardgames::sendavo::steps {
@@ -13,12 +14,15 @@ namespace {
 using Game = GameDataOffline;
 
 void DealSet(Game& game) {
+    const auto census = engine::CountBefore([&game] { return game.TakeCensus(); });
     int seat = game.firstPlayingPlayer;
     for (int turn = 0; turn < game.seatCount; ++turn, seat = game.GetNextSeat(seat)) {
         for (int dealt = 0; dealt < kCardsPerSet; ++dealt) {
             game.playerCards[seat].push_back(game.deck->DealLastCard());
         }
     }
+    engine::Invariant([&] { return game.TakeCensus() == census; },
+                      "a card is lost or lies in two places");
 }
 
 int FaultOfDeal(const Game& game) {

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/invariant.h"
+
 namespace com::ravik::cardgames::sendavo::steps {
 
 using Game = GameDataOffline;
 
 namespace {
+
+constexpr std::string_view kCardKept = "a card is lost or lies in two places";
 
 /// The trump is shown first, as the seat asked for it before it played.
 void TakeChoice(Game& game, int seat, const CardChoice& choice) {
@@ -54,9 +58,11 @@ void ChooseComputerCard(Game& game, engine::Random& random) {
 }
 
 CardPtr PutChosenCardOnTable(Game& game) {
+    const auto census = engine::CountBefore([&game] { return game.TakeCensus(); });
     const int seat = game.nextPlayer;
     CardPtr card = game.GetParticipantCardWitRawValue(game.GetPlayedRawValue(seat), seat);
     if (card) game.middleCards.push_back(card);
+    engine::Invariant([&] { return game.TakeCensus() == census; }, kCardKept);
     return card;
 }
 
@@ -80,6 +86,7 @@ void AskForTrump(Game& game) {
 }
 
 CardPtr PlayUserCard(Game& game, int cardIndex) {
+    const auto census = engine::CountBefore([&game] { return game.TakeCensus(); });
     const int seat = game.nextPlayer;
     CardPtr card = game.GetParticipantCardAt(cardIndex, seat);
     if (!card) return nullptr;
@@ -95,6 +102,7 @@ CardPtr PlayUserCard(Game& game, int cardIndex) {
     }
     LearnFromCard(game, seat, *card);
     game.middleCards.push_back(card);
+    engine::Invariant([&] { return game.TakeCensus() == census; }, kCardKept);
     return card;
 }
 
@@ -108,6 +116,10 @@ bool AnnouncePair(Game& game, bool hasUserAsked) {
 }
 
 void CompareTrick(Game& game) {
+    engine::Invariant([&game] { return game.IsTrickAsRecorded(); },
+                      "the trick's values are not those of its cards");
+    const auto census = engine::CountBefore([&game] { return game.TakeCensus(); });
+    const int unaccounted = engine::CountBefore([&game] { return game.PointsUnaccounted(); });
     game.updateSomeValueBeforeCompare();
     const int winner = game.getCurrentLeaderPlayer();
     (Game::IsLeftRight(winner) ? game.leftRightPoint : game.topDownPoint) +=
@@ -122,6 +134,9 @@ void CompareTrick(Game& game) {
     } else {
         game.nextPlayer = game.firstPlayingPlayer = winner;
     }
+    engine::Invariant([&] { return game.TakeCensus() == census; }, kCardKept);
+    engine::Invariant([&] { return game.PointsUnaccounted() == unaccounted; },
+                      "the sides' points do not add up to those of the tricks they took");
 }
 
 void CompleteTrick(Game& game) {
