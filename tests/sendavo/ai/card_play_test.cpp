@@ -90,6 +90,13 @@ TEST(SendavoCardPlay, EachPositionFindsItsStrategy) {
         {{.hand = "JS 8S JH? KH QH JC 8D", .gone = "9H 8H 7H", .bidder = kMe, .trumpRounds = 1},
          "JS",
          "1 >> playJack >> 0"},
+        // Nor does it overtake its partner's master trump, or waste a trump under the best one:
+        // it follows with its queen as it would with any small card.
+        {{.hand = "AS KH QH 8H?", .trick = "7H QS", .gone = "JH 9H AH TH", .bidder = kMe},
+         "QH",
+         "3 >> findASmallSuit >> 2"},
+        {{.hand = "AS KH QH 8H?", .trick = "JH", .bidder = kMe}, "QH", "2 >> findASmallSuit >> 2"},
+        {{.hand = "AS KH QH 8H?", .trick = "7H", .bidder = kMe}, "QH", "2 >> findASmallSuit >> 2"},
         // A strategy that wants the face-down nine is overruled.
         {{.hand = "8S 7S 9H? QD 8D 7D", .trick = "JC 7C", .gone = "9S AS", .bidder = kMe},
          "8S",
