@@ -41,7 +41,7 @@ TEST(SaveAndLoad, ASaveThatFailsAtAnyStepSaysSoAndLeavesTheOldFile) {
             };
             EXPECT_THROW(SaveAndLoad::Save(files, "game", Game{2}), engine::IoError);
             EXPECT_EQ(SaveAndLoad::Load<Game>(files, "game")->round, 1);
-            EXPECT_EQ(files.Exists("game.tmp"), staysBroken);
+            EXPECT_EQ(files.contents.size(), staysBroken ? 2 : 1);
 
             files.shouldFail = nullptr;
             SaveAndLoad::Save(files, "game", Game{3});

@@ -85,7 +85,7 @@ TEST_F(RemoteSettings, AreFetchedAtEachStartUntilTheCacheSaysOnlinePlayIsAvailab
 }
 
 TEST_F(RemoteSettings, ADamagedCacheIsFetchedAgainOnce) {
-    app.outside.files.Write(RemoteConfig::KEY_SAVE, "rubbish");
+    app.outside.files.contents[RemoteConfig::KEY_SAVE] = "rubbish";
     FetchFrom(server.Url("/offline"));
     EXPECT_EQ(server.RequestCount(), 1);
     EXPECT_TRUE(Remote().IsLoaded());
