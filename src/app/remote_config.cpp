@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "app/save_and_load.h"
+#include "core/save_and_load.h"
 #include "engine/runtime.h"
 #include "engine/storage/json.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/save_and_load.h"
 #include "core/game_state.h"
+#include "core/save_and_load.h"
 #include "engine/base/log.h"
 #include "flow/game_profile.h"
 
