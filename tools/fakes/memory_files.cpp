@@ -13,7 +13,7 @@ std::string MemoryFiles::Read(const std::string& name) const {
 }
 
 std::string MemoryFiles::WriteNew(const std::string& name, std::string_view bytes) {
-    const std::string temporary = name + '.' + std::to_string(++written_) + ".tmp";
+    std::string temporary = name + '.' + std::to_string(++written_) + ".tmp";
     contents[temporary] = bytes.substr(0, bytes.size() / 2);
     try {
         FailIfAsked(temporary);
