@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <string>
 
 #include "platform/ports/disk_files.h"
 #include "program/windowed_app.h"
@@ -42,15 +43,25 @@ TEST_F(RealWindow, ShowsTheLobbyAndClosesCleanlyOnASignalOrTheBackKey) {
     ExpectCleanExit();
 }
 
-TEST_F(RealWindow, FitsTheLobbyToANewSize) {
+// Nothing else moves there, so only the resize itself can bring the window up to date.
+TEST_F(RealWindow, RepaintsTheLobbyAndAStartScreenAtOnceAfterAResize) {
+    const auto resizeTo = [&](int width, int height) {
+        app.display.Xdotool({"search", "--name", "^Card Table$", "windowsize",
+                             std::to_string(width), std::to_string(height)});
+        // The twin is painted on black at the old size, as a smaller window stands on the display.
+        app.Twin().GetRuntime().Resize({width, height});
+        app.Twin().GetRuntime().background = {0, 0, 0, 1};
+        app.Settle();
+    };
     app.Start();
-    app.display.Xdotool({"search", "--name", "^Card Table$", "windowsize", "480", "360"});
-
-    // The twin is painted on black at the old size, as the smaller window stands on the display.
-    app.Twin().GetRuntime().Resize({480, 360});
-    app.Twin().GetRuntime().background = {0, 0, 0, 1};
-    app.Tap("Settings");
-    app.Settle();
+    for (const std::string_view place : {"lobby", "Ostrane"}) {
+        SCOPED_TRACE(place);
+        if (place != "lobby") app.Tap(place);
+        app.Settle();
+        resizeTo(480, 270);
+        resizeTo(640, 280);
+        resizeTo(640, 360);
+    }
 }
 
 TEST_F(RealWindow, SharingFillsTheClipboardAndSaysSoForAMoment) {
