@@ -176,7 +176,8 @@ void Host::FitToWindow(engine::Runtime& runtime) {
 
 bool Host::Paint(engine::Runtime& runtime) {
     runtime.Draw(next_);
-    notice_.Draw(fonts_, next_);
+    if (notice_.IsShowing())
+        notice_.Draw(fonts_, next_, runtime.GetPointerRouter().ControlBounds());
     if (!std::exchange(isWindowStale_, false) && next_ == shown_) return false;
     std::swap(shown_, next_);
     painter_->Paint(shown_);

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
 
+#include "engine/widgets/pointer_router.h"
 #include "platform/ports/disk_files.h"
 #include "program/windowed_app.h"
 
@@ -64,14 +66,44 @@ TEST_F(RealWindow, RepaintsTheLobbyAndAStartScreenAtOnceAfterAResize) {
     }
 }
 
-TEST_F(RealWindow, SharingFillsTheClipboardAndSaysSoForAMoment) {
+/// The places where the picture has changed.
+std::vector<engine::Vec2> Changes(const platform::Image& before, const platform::Image& after) {
+    constexpr int kNoise = 24;
+    std::vector<engine::Vec2> changes;
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            const platform::Pixel one = before.At(x, y);
+            const platform::Pixel other = after.At(x, y);
+            if (std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) >
+                kNoise) {
+                changes.emplace_back(x, y);
+            }
+        }
+    }
+    return changes;
+}
+
+TEST_F(RealWindow, SharingFillsTheClipboardAndSaysSoForAMomentWithoutCoveringAButton) {
     app.Start();
     const platform::Image lobby = app.Settle();
+    const std::vector<engine::Rect> buttons =
+        app.Twin().GetRuntime().GetPointerRouter().ControlBounds();
+    ASSERT_GE(buttons.size(), 6U) << "three tiles and three round buttons";
     app.Tap("Share");
 
-    const auto showsNotice = [&] { return app.display.Capture().At(320, 353).r > 200; };
-    EXPECT_LT(lobby.At(320, 353).r, 100);
-    EXPECT_TRUE(Eventually(showsNotice));
+    const auto coversAButton = [&](const std::vector<engine::Vec2>& changes) {
+        return std::ranges::any_of(buttons, [&](const engine::Rect& button) {
+            return std::ranges::any_of(changes,
+                                       [&](engine::Vec2 at) { return button.Contains(at); });
+        });
+    };
+    // A notice of one line is at least a thousand pixels, even in this small window. The Share
+    // button may still be lit in its first frames, but a notice that covers a button does so
+    // for as long as it shows.
+    EXPECT_TRUE(Eventually([&] {
+        const std::vector<engine::Vec2> changes = Changes(lobby, app.display.Capture());
+        return changes.size() > 1000 && !coversAButton(changes);
+    }));
     desktop::Process paste{{"xclip", "-out", "-selection", "clipboard"}, app.display.Environment()};
     EXPECT_EQ(paste.Wait(), 0);
     EXPECT_EQ(paste.Output(), app.Twin().config.shareText);
