@@ -67,7 +67,10 @@ private:
     InputTranslator translator_;
     engine::DrawList shown_;
     engine::DrawList next_;
+    engine::Vec2 fittedSize_{0};
+    /// The window is painted at the next frame, whatever the draw list says.
     bool isWindowStale_ = true;
+    bool isResized_ = false;
     bool hasPaintedSinceRest_ = false;
     bool isMinimised_ = false;
     Clock::time_point lastFrame_;

@@ -23,11 +23,14 @@ constexpr int kOstraneRounds = 5;
 
 Toast& AddGameOverToast(GameObject& canvas) {
     GameObject& plate = AddPanel(canvas, "Game over",
-                                 Placement::At(anchor::kBottom, {0, 0}, {380, 84}), theme::kRed, 42)
+                                 Placement::At(anchor::kBottom, {0, 0}, {720, 84}), theme::kRed, 42)
                             .Object();
     auto& toast = plate.AddComponent<Toast>();
-    toast.message = AddLabel(plate, "Message", Placement::Fill(), {},
-                             {.size = 46, .weight = engine::FontWeight::Bold});
+    // Wide enough for one winner; the names of a shared win are made to fit.
+    toast.message = AddLabel(plate, "Message", Placement::Fill({40, 0}), {},
+                             {.size = 46,
+                              .weight = engine::FontWeight::Bold,
+                              .overflow = engine::Text::Overflow::Shrink});
     toast.from = toast.fromBottom = {0, -60};
     toast.to = toast.bottomPosition = {0, 60};
     return toast;

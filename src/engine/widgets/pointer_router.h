@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/widgets/widget.h"
@@ -24,6 +25,8 @@ public:
     explicit PointerRouter(Runtime& runtime) : runtime_(runtime) {}
 
     Hit HitTest(Vec2 position) const;
+    /// Where the pointer finds a control that looks like one, on the screen and within its clip.
+    std::vector<Rect> ControlBounds() const;
     /// An input field has the keyboard.
     bool WantsText() const;
 

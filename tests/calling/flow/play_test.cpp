@@ -108,7 +108,7 @@ TEST_P(Play, TheLastScoresComeWithGameOverAndOneVibration) {
     EXPECT_NEAR(app.SecondsUntil([&] { return app.outside.device.vibrations > 0; }),
                 IsVornel() ? 1.1 : 1.25, kSlack);
     app.Wait(10);
-    EXPECT_THAT(DescribePicture(app), testing::Contains(testing::StartsWith("\"Game Over\"")));
+    EXPECT_THAT(DescribePicture(app), testing::Contains(testing::StartsWith("\"Game Over · ")));
     const std::array titles{"Winner", "RunnerUp", "Third", "Fourth"};
     EXPECT_EQ(Look(app).scoreTable.front(), titles.at(Record().GetFinalScoreRank(0)));
     EXPECT_EQ(app.outside.device.vibrations, 1);
@@ -119,12 +119,17 @@ TEST_P(Play, GamesAreCountedAndTheWinnerDealsTheNext) {
     app.StartGame(ThisGame());
     EXPECT_TRUE(Session().isOfflineVisited);
     int games = 0;
-    for (const int winner : {2, 0}) {
+    const struct {
+        int winner;
+        const char* notice;
+    } kGames[] = {{2, "Game Over · Top wins"}, {0, "Game Over · You win"}};
+    for (const auto& [winner, notice] : kGames) {
         EXPECT_EQ(app.Profile().VornelGamePlayCount(), ++games);
         Record().gameLength = 1;
         Record().finalScores.at(winner) = 50;
         user.PlayToGameOver();
         EXPECT_TRUE(table.View().seatViews.at(winner)->winEffectParticle->IsPlaying());
+        EXPECT_THAT(DescribePicture(app), testing::Contains(testing::HasSubstr(notice)));
 
         app.TapWhenReady("Play Again");
         EXPECT_FALSE(app.IsShown("Play Again"));
