@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/draw/draw_list.h"
+#include "engine/ports/fonts.h"
 
 namespace platform {
 
