@@ -62,7 +62,7 @@ private:
     MixerAudio audio_{resources_.Folder()};
     CurlWeb web_;
     Notice notice_;
-    DesktopDevice device_{notice_};
+    DesktopDevice device_{[this](std::string text) { notice_.Show(std::move(text)); }};
 
     InputTranslator translator_;
     engine::DrawList shown_;

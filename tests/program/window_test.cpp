@@ -120,8 +120,10 @@ TEST_F(RealWindow, CutsAShareTextThatTheClipboardCouldNotHold) {
     std::ofstream{config} << nlohmann::json{{"shareText", text}}.dump();
     app.command = {ProgramPath(), "--config", config};
     app.Start();
+    const platform::Image lobby = app.Settle();
     app.Tap("Share");
-    EXPECT_TRUE(Eventually([&] { return app.display.Capture().At(320, 353).r > 200; }));
+    EXPECT_TRUE(Eventually([&] { return Changes(lobby, app.display.Capture()).size() > 1000; }))
+        << "the notice";
 
     desktop::Process paste{{"xclip", "-out", "-selection", "clipboard"}, app.display.Environment()};
     EXPECT_EQ(paste.Wait(), 0);

@@ -11,7 +11,7 @@ namespace {
 constexpr float kWaitBetweenRounds = 1;
 
 /// Names all who share the first place, since the score table's title gives only the user's.
-std::string GameOverNotice(const GameData& game) {
+std::string WinnersLine(const GameData& game) {
     const std::vector<int> winners = game.GetGameWinners();
     std::string names;
     for (std::size_t i = 0; i < winners.size(); ++i) {
@@ -20,7 +20,7 @@ std::string GameOverNotice(const GameData& game) {
         names += player ? player->GetDisplayName() : "?";
     }
     const bool isOneOther = winners.size() == 1 && winners.front() != game.userSeatNo;
-    return "Game Over · " + names + (isOneOther ? " wins" : " win");
+    return names + (isOneOther ? " wins" : " win");
 }
 
 }  // namespace
@@ -44,7 +44,8 @@ void CallingController::ShowGameOverToast() {
     Toast& toast = *uiController->toastGameOver;
     toast.Object().SetActive(true);
     toast.isAutoHide = false;
-    toast.Show(GameOverNotice(*gameData), Toast::BOTTOM, Toast::LONG);
+    uiController->gameOverWinners->text = WinnersLine(*gameData);
+    toast.Show("Game Over", Toast::BOTTOM, Toast::LONG);
 }
 
 void CallingController::OnClickCloseScoreView() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/draw/draw_list.h"
+#include "engine/ports/fonts.h"
 
 namespace platform {
 

@@ -108,7 +108,7 @@ TEST_P(Play, TheLastScoresComeWithGameOverAndOneVibration) {
     EXPECT_NEAR(app.SecondsUntil([&] { return app.outside.device.vibrations > 0; }),
                 IsVornel() ? 1.1 : 1.25, kSlack);
     app.Wait(10);
-    EXPECT_THAT(DescribePicture(app), testing::Contains(testing::StartsWith("\"Game Over · ")));
+    EXPECT_THAT(DescribePicture(app), testing::Contains(testing::StartsWith("\"Game Over\"")));
     const std::array titles{"Winner", "RunnerUp", "Third", "Fourth"};
     EXPECT_EQ(Look(app).scoreTable.front(), titles.at(Record().GetFinalScoreRank(0)));
     EXPECT_EQ(app.outside.device.vibrations, 1);
@@ -122,7 +122,7 @@ TEST_P(Play, GamesAreCountedAndTheWinnerDealsTheNext) {
     const struct {
         int winner;
         const char* notice;
-    } kGames[] = {{2, "Game Over · Top wins"}, {0, "Game Over · You win"}};
+    } kGames[] = {{2, "Top wins"}, {0, "You win"}};
     for (const auto& [winner, notice] : kGames) {
         EXPECT_EQ(app.Profile().VornelGamePlayCount(), ++games);
         Record().gameLength = 1;
