@@ -169,6 +169,18 @@ TEST(SendavoRules, ATrickThatIsNotAsRecordedStopsADebugBuild) {
     EXPECT_DEATH(steps::CompareTrick(*game), "the trick's values are not those of its cards");
 }
 
+TEST(SendavoRules, PointsThatTheSidesTakeAndNoFinishedTrickHoldsStopADebugBuild) {
+    if constexpr (!engine::kDebugBuild) GTEST_SKIP() << "checked in debug builds only";
+    const auto game = TableWith({"9S"});
+    PlayUpToUser(*game, "7S JS 8S");
+    steps::PlayUserCard(*game, 0);
+    steps::AdvanceTurn(*game);
+    // The jack on the table is also counted as gone in an earlier trick.
+    game->playedCard[ValueOf("JS")] = 1;
+    EXPECT_DEATH(steps::CompareTrick(*game),
+                 "the sides' points do not add up to those of the tricks they took");
+}
+
 TEST(SendavoRules, NobodyRedoublesOnA7thCardWhoseSuitIsNotKnownYet) {
     const auto game = TableWith({"", "JH 9H AH TH"}, Card::HEART, 1, 18);
     EXPECT_TRUE(game->PlayerAt(1).giveRedouble(*game, 1));
