@@ -68,6 +68,15 @@ TEST(CallingRules, ATrickThatIsNotAsRecordedStopsADebugBuild) {
     EXPECT_DEATH(table->FinishTurn(), "the trick's values are not those of its cards");
 }
 
+TEST(CallingRules, TricksWonThatAreNotTheTricksPlayedStopADebugBuild) {
+    if constexpr (!engine::kDebugBuild) GTEST_SKIP() << "checked in debug builds only";
+    const auto table = OnTurn("vornel", "KD", "2H AD AC");
+    GameData& game = table->Record();
+    game.PlayCardAt(0);
+    ++game.Gain(2);
+    EXPECT_DEATH(table->FinishTurn(), "the tricks won do not add up to the tricks played");
+}
+
 TEST(CallingRules, RoundScores) {
     const struct {
         int round, call, tricks;
