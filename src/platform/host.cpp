@@ -63,6 +63,7 @@ void KeepLargeBlocksOutOfTheHeap() {
 
 Host::Host(const std::string& assetsFolder, const Options& options)
     : size_(options.size),
+      drawing_(options.drawing),
       resources_(assetsFolder),
       random_(options.seed ? *options.seed : FreshSeed()),
       files_(options.dataDir ? *options.dataDir : UserDataFolder()) {}
@@ -84,7 +85,7 @@ void Host::Open(engine::Runtime& runtime) {
 
     window_->FinishPainting();
     window_->Show();
-    window_->Present();
+    window_->Present(changes_);
     // Only now, since it would slow the loading of the graphics driver.
     KeepLargeBlocksOutOfTheHeap();
     audio_.Open();
@@ -97,8 +98,12 @@ void Host::OpenWindow(const engine::DrawList& firstPicture) {
         images_.MakeAhead(firstPicture);
         return ReadIcon(resources_.SpriteAtlas());
     });
-    window_.emplace(size_, Window::Display::Real);
-    painter_.emplace(window_->Renderer(), images_);
+    window_.emplace(size_, Window::Display::Real, drawing_);
+    if (SDL_Renderer* renderer = window_->Renderer()) {
+        painter_.emplace(*renderer, images_);
+    } else {
+        pixelPainter_.emplace(images_);
+    }
     if (const std::optional<Image> image = icon.get()) window_->SetIcon(*image);
 }
 
@@ -128,7 +133,7 @@ void Host::RunFrame(engine::Runtime& runtime) {
     Step(runtime, period);
     if (runtime.HasQuit() || isMinimised_ || !Paint(runtime)) return;
     window_->SetVSync(runtime.vSyncCount > 0);
-    window_->Present();
+    window_->Present(changes_);
 }
 
 void Host::Handle(const SDL_Event& event, engine::Runtime& runtime) {
@@ -173,11 +178,18 @@ void Host::FitToWindow(engine::Runtime& runtime) {
 bool Host::Paint(engine::Runtime& runtime) {
     runtime.Draw(next_);
     notice_.Draw(fonts_, next_);
-    if (!std::exchange(isWindowStale_, false) && next_ == shown_) return false;
+    const bool isStale = std::exchange(isWindowStale_, false);
+    if (!isStale && next_ == shown_) return false;
     std::swap(shown_, next_);
-    painter_->Paint(shown_);
     hasPaintedSinceRest_ = true;
-    return true;
+    if (painter_) {
+        painter_->Paint(shown_);
+        return true;
+    }
+    const auto [frame, isNew] = window_->Frame();
+    if (!frame.pixels) return isWindowStale_ = true, false;
+    changes_ = pixelPainter_->Paint(shown_, frame, isStale || isNew);
+    return !changes_.empty();
 }
 
 }  // namespace platform

@@ -1,0 +1,501 @@
+#include "platform/drawing/pixel_painter.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+
+namespace platform {
+namespace {
+
+using engine::Vec2;
+using Word = std::uint32_t;
+
+const Corners kWholeTexture{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+// How much is kept of what is no longer shown, in screenfuls.
+constexpr float kSparePictures = 0.06F;
+constexpr float kSpareLines = 0.03F;
+constexpr float kSparePlacements = 0.06F;
+constexpr float kTiny = 1e-4F;
+
+constexpr Word kRedAndBlue = 0x00FF00FF;
+
+/// Each channel times `scale` / 255, rounded, for a scale from 0 to 255.
+Word Scale(Word pixel, Word scale) {
+    const auto lanes = [&](Word two) {
+        const Word product = two * scale + 0x00800080;
+        return (product + (product >> 8 & kRedAndBlue)) >> 8 & kRedAndBlue;
+    };
+    return lanes(pixel & kRedAndBlue) | lanes(pixel >> 8 & kRedAndBlue) << 8;
+}
+
+Word Premultiplied(Word pixel) {
+    const Word alpha = pixel >> 24;
+    if (alpha == 255) return pixel;
+    const auto times = [&](int shift) {
+        return ((pixel >> shift & 255) * alpha + 127) / 255 << shift;
+    };
+    return alpha << 24 | times(16) | times(8) | times(0);
+}
+
+/// A premultiplied pixel over another.
+Word Over(Word below, Word above) {
+    const Word alpha = above >> 24;
+    if (alpha == 255) return above;
+    return above + Scale(below, 255 - alpha);
+}
+
+Word Opaque(engine::Color color) {
+    const auto byte = [](float value) {
+        return Word(std::lround(std::clamp(value, 0.F, 1.F) * 255));
+    };
+    return 0xFF000000 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+}
+
+/// The colour by which a picture's pixels are multiplied, as the vertices of a renderer carry it.
+struct Tint {
+    explicit Tint(engine::Color color) {
+        const auto byte = [](float value) {
+            return Word(std::lround(std::clamp(value, 0.F, 1.F) * 255));
+        };
+        alpha = byte(color.a);
+        const auto premultiplied = [&](float value) { return (byte(value) * alpha + 127) / 255; };
+        red = premultiplied(color.r);
+        green = premultiplied(color.g);
+        blue = premultiplied(color.b);
+        isGrey = red == alpha && green == alpha && blue == alpha;
+    }
+
+    Word Of(Word pixel) const {
+        if (isGrey) return alpha == 255 ? pixel : Scale(pixel, alpha);
+        const auto times = [&](int shift, Word scale) {
+            return ((pixel >> shift & 255) * scale + 127) / 255 << shift;
+        };
+        return times(24, alpha) | times(16, red) | times(8, green) | times(0, blue);
+    }
+
+    Word alpha, red, green, blue;
+    bool isGrey;
+};
+
+/// Where in a bitmap the centre of each pixel falls, in texels from the centre of the first.
+struct TexelMap {
+    /// Null when the triangle has no area.
+    static std::optional<TexelMap> Of(const Corners& corners, const Corners& uv, Vec2 size,
+                                      int first, int second, int third) {
+        const Vec2 across = corners[second] - corners[first];
+        const Vec2 down = corners[third] - corners[first];
+        const float determinant = across.x * down.y - down.x * across.y;
+        if (std::abs(determinant) < kTiny) return std::nullopt;
+        const auto texel = [&](int corner) {
+            return glm::clamp(uv[corner], 0.F, 1.F) * size - 0.5F;
+        };
+        const Vec2 start = texel(first);
+        const Vec2 alongAcross = texel(second) - start;
+        const Vec2 alongDown = texel(third) - start;
+        // The inverse of the matrix whose columns are `across` and `down`.
+        const Vec2 inverseX = Vec2{down.y, -across.y} / determinant;
+        const Vec2 inverseY = Vec2{-down.x, across.x} / determinant;
+        TexelMap map;
+        map.perX = alongAcross * inverseX.x + alongDown * inverseX.y;
+        map.perY = alongAcross * inverseY.x + alongDown * inverseY.y;
+        map.origin = start - map.perX * corners[first].x - map.perY * corners[first].y;
+        return map;
+    }
+
+    Vec2 At(float x, float y) const { return origin + perX * x + perY * y; }
+    bool IsConstant() const { return glm::length(perX) + glm::length(perY) < kTiny; }
+    /// Whether each pixel shows one texel, whole.
+    bool IsOneToOne() const {
+        const Vec2 offset = At(0.5F, 0.5F);
+        return glm::length(perX - Vec2{1, 0}) + glm::length(perY - Vec2{0, 1}) < kTiny &&
+               glm::length(offset - glm::round(offset)) < 0.01F;
+    }
+
+    Vec2 origin, perX, perY;
+};
+
+Word TexelAt(const Bitmap& bitmap, int x, int y) {
+    x = std::clamp(x, 0, bitmap.width - 1);
+    y = std::clamp(y, 0, bitmap.height - 1);
+    return bitmap.pixels[std::size_t(y) * bitmap.width + x];
+}
+
+/// Bilinear, with the edges' texels carried on beyond them.
+Word Sample(const Bitmap& bitmap, Vec2 texel) {
+    const float left = std::floor(texel.x);
+    const float top = std::floor(texel.y);
+    const auto x = int(left);
+    const auto y = int(top);
+    const auto across = Word((texel.x - left) * 256);
+    const auto down = Word((texel.y - top) * 256);
+    if (across == 0 && down == 0) return TexelAt(bitmap, x, y);
+    // The weights add up to 256, so that a channel of four equal texels keeps its value.
+    const Word topLeft = (256 - across) * (256 - down) >> 8;
+    const Word topRight = across * (256 - down) >> 8;
+    const Word bottomLeft = (256 - across) * down >> 8;
+    const Word weights[] = {topLeft, topRight, bottomLeft, 256 - topLeft - topRight - bottomLeft};
+    const Word texels[] = {TexelAt(bitmap, x, y), TexelAt(bitmap, x + 1, y),
+                           TexelAt(bitmap, x, y + 1), TexelAt(bitmap, x + 1, y + 1)};
+    Word redAndBlue = 0x00800080;
+    Word alphaAndGreen = 0x00800080;
+    for (int corner = 0; corner < 4; ++corner) {
+        redAndBlue += (texels[corner] & kRedAndBlue) * weights[corner];
+        alphaAndGreen += (texels[corner] >> 8 & kRedAndBlue) * weights[corner];
+    }
+    return (redAndBlue >> 8 & kRedAndBlue) | (alphaAndGreen & ~kRedAndBlue);
+}
+
+std::uint32_t* Row(const PixelFrame& frame, int y) {
+    return frame.pixels + std::ptrdiff_t(y) * frame.stride;
+}
+
+void Fill(const PixelFrame& frame, const PixelBox& box, Word pixel) {
+    for (int y = box.top; y < box.bottom; ++y) {
+        Word* row = Row(frame, y);
+        if (pixel >> 24 == 255) {
+            std::fill(row + box.left, row + box.right, pixel);
+        } else {
+            for (int x = box.left; x < box.right; ++x) row[x] = Over(row[x], pixel);
+        }
+    }
+}
+
+/// Lays a bitmap whose first texel is at `origin`.
+template <bool isStraight>
+void Lay(const PixelFrame& frame, const Bitmap& bitmap, int originX, int originY,
+         const PixelBox& box, const Tint& tint) {
+    const PixelBox inside =
+        box.Meet({originX, originY, originX + bitmap.width, originY + bitmap.height});
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        Word* row = Row(frame, y);
+        const Word* texels =
+            bitmap.pixels.data() + std::ptrdiff_t(y - originY) * bitmap.width - originX;
+        for (int x = inside.left; x < inside.right; ++x) {
+            const Word texel = texels[x];
+            if (texel >> 24 == 0) continue;
+            row[x] = Over(row[x], tint.Of(isStraight ? Premultiplied(texel) : texel));
+        }
+    }
+}
+
+/// The pixels whose centres an upright quad covers.
+PixelBox CoveredBy(const Corners& corners) {
+    Vec2 min = corners[0];
+    Vec2 max = corners[0];
+    for (const Vec2& corner : corners) {
+        min = glm::min(min, corner);
+        max = glm::max(max, corner);
+    }
+    const PixelBox far = BoxAround(corners.data(), 4, 1);
+    const auto edge = [](float value, int least, int most) {
+        return std::clamp(int(std::ceil(value - 0.5F)), least, most);
+    };
+    return {edge(min.x, far.left, far.right), edge(min.y, far.top, far.bottom),
+            edge(max.x, far.left, far.right), edge(max.y, far.top, far.bottom)};
+}
+
+/// Calls `shade(x, y)` for each pixel of the box whose centre lies in the triangle. A side that
+/// two triangles share belongs to only one of them.
+template <typename Shade>
+void ForEachPixelIn(Vec2 a, Vec2 b, Vec2 c, const PixelBox& box, const Shade& shade) {
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    if (side(a, b, c) < 0) std::swap(b, c);
+    const Vec2 from[] = {a, b, c};
+    const Vec2 to[] = {b, c, a};
+    bool takesTies[3];
+    for (int edge = 0; edge < 3; ++edge) {
+        const Vec2 way = to[edge] - from[edge];
+        takesTies[edge] = way.y > 0 || (way.y == 0 && way.x < 0);
+    }
+    const PixelBox around = box.Meet(BoxAround(from, 3, 1));
+    for (int y = around.top; y < around.bottom; ++y) {
+        const float centreY = float(y) + 0.5F;
+        // The run of centres within each side, widened by a pixel against rounding.
+        float least = float(around.left);
+        float most = float(around.right);
+        for (int edge = 0; edge < 3; ++edge) {
+            const float perX = -(to[edge].y - from[edge].y);
+            const float at0 = side(from[edge], to[edge], {0.5F, centreY});
+            if (std::abs(perX) < kTiny) {
+                if (at0 < 0) most = least;
+                continue;
+            }
+            const float crossing = -at0 / perX;
+            if (perX > 0)
+                least = std::max(least, std::floor(crossing) - 1);
+            else
+                most = std::min(most, std::ceil(crossing) + 2);
+        }
+        for (int x = int(least); x < int(most); ++x) {
+            const Vec2 centre{float(x) + 0.5F, centreY};
+            bool isInside = true;
+            for (int edge = 0; edge < 3 && isInside; ++edge) {
+                const float value = side(from[edge], to[edge], centre);
+                isInside = value > 0 || (value == 0 && takesTies[edge]);
+            }
+            if (isInside) shade(x, y);
+        }
+    }
+}
+
+/// Of each pixel, how much lies within the quad, for an edge that fades over one pixel.
+struct Coverage {
+    explicit Coverage(const Corners& corners) {
+        float area = 0;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 a = corners[corner];
+            const Vec2 b = corners[(corner + 1) % 4];
+            area += a.x * b.y - b.x * a.y;
+        }
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 way = corners[(corner + 1) % 4] - corners[corner];
+            const Vec2 normal = Vec2{-way.y, way.x} / std::max(glm::length(way), kTiny);
+            inwards[corner] = area > 0 ? normal : -normal;
+            starts[corner] = corners[corner];
+        }
+    }
+
+    Word At(Vec2 point) const {
+        float nearest = INFINITY;
+        for (int edge = 0; edge < 4; ++edge) {
+            nearest = std::min(nearest, glm::dot(point - starts[edge], inwards[edge]));
+        }
+        return Word(std::lround(std::clamp(nearest + 0.5F, 0.F, 1.F) * 255));
+    }
+
+    std::array<Vec2, 4> starts, inwards;
+};
+
+const Bitmap kWhite{1, 1, {0xFFFFFFFF}, {1, 1}, 0, 0};
+
+}  // namespace
+
+std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const PixelFrame& frame,
+                                          bool isWhole) {
+    frame_ = frame;
+    screen_ = {0, 0, frame.width, frame.height};
+    std::vector<Look> looks;
+    looks.reserve(list.items.size());
+    for (const auto& item : list.items) {
+        looks.push_back(std::visit([this](const auto& shape) { return LookOf(shape); }, item));
+    }
+    std::vector<PixelBox> boxes(looks.size());
+    std::transform(looks.begin(), looks.end(), boxes.begin(),
+                   [](const Look& look) { return look.box; });
+
+    std::vector<PixelBox> changes =
+        isWhole ? std::vector{screen_} : Changes(shown_, shownBoxes_, list, boxes);
+    for (PixelBox& change : changes) {
+        change = change.Meet(screen_);
+        Fill(frame, change, Opaque(list.background));
+        for (std::size_t item = 0; item < list.items.size(); ++item) {
+            const PixelBox within = change.Meet(boxes[item]);
+            if (within.IsEmpty() || !looks[item].source) continue;
+            std::visit([&](const auto& shape) { Paint(shape, *looks[item].source, within); },
+                       list.items[item]);
+        }
+    }
+    std::erase_if(changes, [](const PixelBox& box) { return box.IsEmpty(); });
+    shown_ = list;
+    shownBoxes_ = std::move(boxes);
+
+    const float screenful = float(frame.width) * float(frame.height);
+    pictures_.EndFrame(kSparePictures * screenful);
+    lines_.EndFrame(kSpareLines * screenful);
+    placed_.EndFrame(kSparePlacements * screenful);
+    return changes;
+}
+
+// What is shown keeps its bitmaps, although only a part of the window may be painted.
+PixelPainter::Look PixelPainter::LookOf(const engine::DrawQuad& quad) {
+    const Bitmap* source = quad.sprite ? BitmapOf(quad) : &kWhite;
+    if (!source || source->pixels.empty()) return {};
+    const PixelBox clip = ClipBox(quad.clip).Meet(screen_);
+    if (IsUpright(quad)) {
+        const PixelBox box = clip.Meet(CoveredBy(SnappedCorners(quad)));
+        const auto [placement, area] = PlacementOf(quad, *source);
+        if (!area.IsEmpty()) placed_.Touch(placement);
+        return {source, box};
+    }
+    const auto [placement, area] = PlacementOf(quad, *source);
+    if (!area.IsEmpty()) placed_.Touch(placement);
+    return {source, area};
+}
+
+PixelPainter::Look PixelPainter::LookOf(const engine::DrawText& text) {
+    const Bitmap& line = BitmapOf(text);
+    if (line.pixels.empty()) return {};
+    return {&line, ClipBox(text.clip).Meet(screen_).Meet(CoveredBy(CornersOf(text, line)))};
+}
+
+Corners PixelPainter::CornersOf(const engine::DrawText& text, const Bitmap& line) const {
+    const Vec2 anchorInLine{text.align * line.size.x,
+                            line.baseline - InterFonts::kCapHeight * text.size / 2};
+    const Vec2 topLeftAtRest = glm::round(text.anchor - anchorInLine);
+    Corners corners = kWholeTexture;
+    for (Vec2& corner : corners) {
+        corner = text.anchor + (topLeftAtRest + corner * line.size - text.anchor) * text.stretch;
+    }
+    return corners;
+}
+
+std::pair<PixelPainter::Placement, PixelBox> PixelPainter::PlacementOf(const engine::DrawQuad& quad,
+                                                                       const Bitmap& source) {
+    const PixelBox clip = ClipBox(quad.clip).Meet(screen_);
+    const bool isUpright = IsUpright(quad);
+    const Corners corners = isUpright ? SnappedCorners(quad) : quad.corners;
+    PixelBox area;
+    if (isUpright) {
+        area = clip.Meet(CoveredBy(corners));
+    } else {
+        const Corners reach = IsWhole(quad) ? Grown(quad.corners, quad, 0.5F) : corners;
+        area = clip.Meet(BoxAround(reach.data(), 4, 1));
+    }
+    Placement placement{source.serial, {}, area.right - area.left, area.bottom - area.top};
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 place = corners[corner] - Vec2{area.left, area.top};
+        placement.shape[2 * corner] = place.x;
+        placement.shape[2 * corner + 1] = place.y;
+        placement.shape[8 + 2 * corner] = quad.uv[corner].x;
+        placement.shape[9 + 2 * corner] = quad.uv[corner].y;
+    }
+    return {placement, area};
+}
+
+void PixelPainter::Paint(const engine::DrawQuad& quad, const Bitmap& source,
+                         const PixelBox& within) {
+    const Tint tint{quad.color};
+    if (IsUpright(quad)) {
+        const Corners corners = SnappedCorners(quad);
+        const std::optional<TexelMap> map = TexelMap::Of(corners, quad.uv, source.size, 0, 1, 2);
+        if (!map) return;
+        if (&source == &kWhite || map->IsConstant()) {
+            const Vec2 middle = (corners[0] + corners[2]) / 2.F;
+            const Word pixel = Premultiplied(Sample(source, map->At(middle.x, middle.y)));
+            Fill(frame_, within, tint.Of(pixel));
+            return;
+        }
+        if (map->IsOneToOne()) {
+            const Vec2 first = glm::round(map->At(0.5F, 0.5F));
+            Lay<true>(frame_, source, -int(first.x), -int(first.y), within, tint);
+            return;
+        }
+    }
+    // Anything else is resampled once for where it lies, and kept while it stays there.
+    const auto [placement, area] = PlacementOf(quad, source);
+    if (area.IsEmpty()) return;
+    const Bitmap& placed = placed_.Get(placement, [&] { return Place(quad, source, area); });
+    Lay<false>(frame_, placed, area.left, area.top, within, tint);
+}
+
+Bitmap PixelPainter::Place(const engine::DrawQuad& quad, const Bitmap& source,
+                           const PixelBox& area) {
+    Bitmap bitmap;
+    bitmap.width = area.right - area.left;
+    bitmap.height = area.bottom - area.top;
+    bitmap.size = {bitmap.width, bitmap.height};
+    bitmap.pixels.assign(std::size_t(bitmap.width) * bitmap.height, 0);
+    const auto shade = [&](const TexelMap& map, const auto& coverage) {
+        return [&, map](int x, int y) {
+            const Vec2 centre{float(x) + 0.5F, float(y) + 0.5F};
+            const Word pixel = Premultiplied(Sample(source, map.At(centre.x, centre.y)));
+            bitmap.pixels[std::size_t(y - area.top) * bitmap.width + (x - area.left)] =
+                coverage(pixel, centre);
+        };
+    };
+    const auto whole = [](Word pixel, Vec2 /*centre*/) { return pixel; };
+    if (IsUpright(quad)) {
+        const std::optional<TexelMap> map =
+            TexelMap::Of(SnappedCorners(quad), quad.uv, source.size, 0, 1, 2);
+        if (!map) return bitmap;
+        const auto write = shade(*map, whole);
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) write(x, y);
+        }
+        return bitmap;
+    }
+    // A slanted side would be a staircase, so a whole sprite fades out over the pixel that the side
+    // crosses. A slice meets its neighbours as they are.
+    const bool isSoft = IsWhole(quad);
+    const Corners reach = isSoft ? Grown(quad.corners, quad, 0.5F) : quad.corners;
+    const Coverage edges{quad.corners};
+    const auto faded = [&](Word pixel, Vec2 centre) { return Scale(pixel, edges.At(centre)); };
+    for (const auto& [first, second, third] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        const std::optional<TexelMap> map =
+            TexelMap::Of(quad.corners, quad.uv, source.size, first, second, third);
+        if (!map) continue;
+        if (isSoft) {
+            ForEachPixelIn(reach[first], reach[second], reach[third], area, shade(*map, faded));
+        } else {
+            ForEachPixelIn(reach[first], reach[second], reach[third], area, shade(*map, whole));
+        }
+    }
+    return bitmap;
+}
+
+void PixelPainter::Paint(const engine::DrawText& text, const Bitmap& line, const PixelBox& within) {
+    const Tint tint{text.color};
+    const Corners corners = CornersOf(text, line);
+    const std::optional<TexelMap> map = TexelMap::Of(corners, kWholeTexture, line.size, 0, 1, 2);
+    if (!map) return;
+    if (map->IsOneToOne()) {
+        const Vec2 first = glm::round(map->At(0.5F, 0.5F));
+        Lay<true>(frame_, line, -int(first.x), -int(first.y), within, tint);
+        return;
+    }
+    // A passing stretch, which is not worth keeping.
+    for (int y = within.top; y < within.bottom; ++y) {
+        Word* row = Row(frame_, y);
+        for (int x = within.left; x < within.right; ++x) {
+            const Word texel = Sample(line, map->At(float(x) + 0.5F, float(y) + 0.5F));
+            if (texel >> 24 != 0) row[x] = Over(row[x], tint.Of(Premultiplied(texel)));
+        }
+    }
+}
+
+const Bitmap* PixelPainter::BitmapOf(const engine::DrawQuad& quad) {
+    const std::string& path = quad.sprite.Path();
+    const Atlas::Picture* picture = images_.PictureOf(quad);
+    if (!picture) {
+        if (reportedMissing_.insert(path).second) engine::LogError("There is no sprite " + path);
+        return nullptr;
+    }
+    return &pictures_.Get(picture, [&] {
+        const auto image = images_.Make(*picture);
+        if (!image) engine::LogError("The sprite " + path + " is damaged");
+        return image ? MakeBitmap(*image) : Bitmap{};
+    });
+}
+
+const Bitmap& PixelPainter::BitmapOf(const engine::DrawText& text) {
+    const Line key{text};
+    return lines_.Get(key, [&] {
+        const LineImage line = images_.Make(key);
+        Bitmap bitmap = MakeBitmap(line.image);
+        bitmap.baseline = float(line.baseline);
+        return bitmap;
+    });
+}
+
+Bitmap PixelPainter::MakeBitmap(const Image& image) {
+    Bitmap bitmap;
+    bitmap.width = image.width;
+    bitmap.height = image.height;
+    bitmap.size = {image.width, image.height};
+    bitmap.serial = ++serials_;
+    bitmap.pixels.reserve(image.pixels.size());
+    for (const Pixel& pixel : image.pixels) {
+        bitmap.pixels.push_back(Word(pixel.a) << 24 | Word(pixel.r) << 16 | Word(pixel.g) << 8 |
+                                Word(pixel.b));
+    }
+    return bitmap;
+}
+
+}  // namespace platform
