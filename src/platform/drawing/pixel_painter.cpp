@@ -125,22 +125,14 @@ Word TexelAt(const Bitmap& bitmap, int x, int y) {
     return bitmap.pixels[std::size_t(y) * bitmap.width + x];
 }
 
-/// Bilinear, with the edges' texels carried on beyond them.
-Word Sample(const Bitmap& bitmap, Vec2 texel) {
-    const float left = std::floor(texel.x);
-    const float top = std::floor(texel.y);
-    const auto x = int(left);
-    const auto y = int(top);
-    const auto across = Word((texel.x - left) * 256);
-    const auto down = Word((texel.y - top) * 256);
-    if (across == 0 && down == 0) return TexelAt(bitmap, x, y);
+/// Bilinear: the texels at the top left, top right, bottom left and bottom right, and how far the
+/// point lies across and down from the first, in 256ths.
+Word Mix(const Word* texels, Word across, Word down) {
     // The weights add up to 256, so that a channel of four equal texels keeps its value.
     const Word topLeft = (256 - across) * (256 - down) >> 8;
     const Word topRight = across * (256 - down) >> 8;
     const Word bottomLeft = (256 - across) * down >> 8;
     const Word weights[] = {topLeft, topRight, bottomLeft, 256 - topLeft - topRight - bottomLeft};
-    const Word texels[] = {TexelAt(bitmap, x, y), TexelAt(bitmap, x + 1, y),
-                           TexelAt(bitmap, x, y + 1), TexelAt(bitmap, x + 1, y + 1)};
     Word redAndBlue = 0x00800080;
     Word alphaAndGreen = 0x00800080;
     for (int corner = 0; corner < 4; ++corner) {
@@ -148,6 +140,72 @@ Word Sample(const Bitmap& bitmap, Vec2 texel) {
         alphaAndGreen += (texels[corner] >> 8 & kRedAndBlue) * weights[corner];
     }
     return (redAndBlue >> 8 & kRedAndBlue) | (alphaAndGreen & ~kRedAndBlue);
+}
+
+/// Bilinear, with the edges' texels carried on beyond them.
+Word Sample(const Bitmap& bitmap, Vec2 texel) {
+    // Faster than std::floor, for any texel that a quad can reach.
+    constexpr int kBelowAny = 1 << 16;
+    const int x = int(texel.x + kBelowAny) - kBelowAny;
+    const int y = int(texel.y + kBelowAny) - kBelowAny;
+    const auto across = Word((texel.x - float(x)) * 256);
+    const auto down = Word((texel.y - float(y)) * 256);
+    if (across == 0 && down == 0) return TexelAt(bitmap, x, y);
+    Word texels[4];
+    if (x >= 0 && y >= 0 && x + 1 < bitmap.width && y + 1 < bitmap.height) {
+        const Word* row = bitmap.pixels.data() + std::ptrdiff_t(y) * bitmap.width + x;
+        texels[0] = row[0];
+        texels[1] = row[1];
+        texels[2] = row[bitmap.width];
+        texels[3] = row[bitmap.width + 1];
+    } else {
+        texels[0] = TexelAt(bitmap, x, y);
+        texels[1] = TexelAt(bitmap, x + 1, y);
+        texels[2] = TexelAt(bitmap, x, y + 1);
+        texels[3] = TexelAt(bitmap, x + 1, y + 1);
+    }
+    return Mix(texels, across, down);
+}
+
+/// Whether a map keeps across and down apart, so that each column of pixels has its own column of
+/// texels, and each row its row.
+bool KeepsAxesApart(const TexelMap& map) {
+    return std::abs(map.perX.y) < kTiny && std::abs(map.perY.x) < kTiny;
+}
+
+/// Calls `emit(x, y, pixel)` with each pixel of the box, premultiplied, for a map that keeps the
+/// axes apart: which texels each column and each row takes is worked out once.
+template <typename Emit>
+void ResampleApart(const Bitmap& source, const TexelMap& map, const PixelBox& box,
+                   const Emit& emit) {
+    constexpr int kBelowAny = 1 << 16;
+    struct Step {
+        int first;
+        int second;
+        Word part;
+    };
+    const auto step = [&](float texel, int count) {
+        const int whole = int(texel + kBelowAny) - kBelowAny;
+        return Step{std::clamp(whole, 0, count - 1), std::clamp(whole + 1, 0, count - 1),
+                    Word((texel - float(whole)) * 256)};
+    };
+    thread_local std::vector<Step> columns;
+    columns.clear();
+    for (int x = box.left; x < box.right; ++x) {
+        columns.push_back(step(map.origin.x + map.perX.x * (float(x) + 0.5F), source.width));
+    }
+    for (int y = box.top; y < box.bottom; ++y) {
+        const Step row = step(map.origin.y + map.perY.y * (float(y) + 0.5F), source.height);
+        const Word* upper = source.pixels.data() + std::ptrdiff_t(row.first) * source.width;
+        const Word* lower = source.pixels.data() + std::ptrdiff_t(row.second) * source.width;
+        for (int x = box.left; x < box.right; ++x) {
+            const Step& column = columns[std::size_t(x - box.left)];
+            const Word texels[] = {upper[column.first], upper[column.second], lower[column.first],
+                                   lower[column.second]};
+            const bool isClear = (texels[0] | texels[1] | texels[2] | texels[3]) >> 24 == 0;
+            emit(x, y, isClear ? 0 : Premultiplied(Mix(texels, column.part, row.part)));
+        }
+    }
 }
 
 std::uint32_t* Row(const PixelFrame& frame, int y) {
@@ -171,10 +229,15 @@ void Lay(const PixelFrame& frame, const Bitmap& bitmap, int originX, int originY
          const PixelBox& box, const Tint& tint) {
     const PixelBox inside =
         box.Meet({originX, originY, originX + bitmap.width, originY + bitmap.height});
+    const bool isCopy = bitmap.isOpaque && tint.isGrey && tint.alpha == 255;
     for (int y = inside.top; y < inside.bottom; ++y) {
         Word* row = Row(frame, y);
         const Word* texels =
             bitmap.pixels.data() + std::ptrdiff_t(y - originY) * bitmap.width - originX;
+        if (isCopy) {
+            std::copy(texels + inside.left, texels + inside.right, row + inside.left);
+            continue;
+        }
         for (int x = inside.left; x < inside.right; ++x) {
             const Word texel = texels[x];
             if (texel >> 24 == 0) continue;
@@ -273,7 +336,115 @@ struct Coverage {
     std::array<Vec2, 4> starts, inwards;
 };
 
-const Bitmap kWhite{1, 1, {0xFFFFFFFF}, {1, 1}, 0, 0};
+const Bitmap kWhite{1, 1, {0xFFFFFFFF}, {1, 1}, 0, 0, true, {0, 0, 1, 1}};
+
+/// A picture with rounded corners, such as a card or a disc, hides what lies under its middle.
+PixelBox OpaqueMiddle(const Bitmap& bitmap) {
+    // The run of opaque texels through the middle of each row.
+    std::vector<int> firsts(bitmap.height);
+    std::vector<int> ends(bitmap.height);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Word* row = bitmap.pixels.data() + std::ptrdiff_t(y) * bitmap.width;
+        int first = bitmap.width / 2;
+        int end = first;
+        while (end < bitmap.width && row[end] >> 24 == 255) ++end;
+        if (end == first) {
+            firsts[y] = bitmap.width;
+            ends[y] = 0;
+            continue;
+        }
+        while (first > 0 && row[first - 1] >> 24 == 255) --first;
+        firsts[y] = first;
+        ends[y] = end;
+    }
+    for (int margin = 0; 2 * margin < std::min(bitmap.width, bitmap.height); ++margin) {
+        bool isWhole = true;
+        for (int y = margin; y < bitmap.height - margin && isWhole; ++y) {
+            isWhole = firsts[y] <= margin && ends[y] >= bitmap.width - margin;
+        }
+        if (isWhole) return {margin, margin, bitmap.width - margin, bitmap.height - margin};
+    }
+    return {};
+}
+
+/// The pixels whose samples all come from within a box of texels, for a map that keeps the axes
+/// apart.
+PixelBox PixelsWithin(const TexelMap& map, const PixelBox& texels) {
+    if (texels.IsEmpty()) return {};
+    const auto run = [](float origin, float per, float least, float most) {
+        // The centres c with least <= origin + per * c <= most.
+        float from = (least - origin) / per;
+        float to = (most - origin) / per;
+        if (from > to) std::swap(from, to);
+        return std::pair{int(std::ceil(from - 0.5F)), int(std::floor(to - 0.5F)) + 1};
+    };
+    const auto [left, right] =
+        run(map.origin.x, map.perX.x, float(texels.left), float(texels.right - 1));
+    const auto [top, bottom] =
+        run(map.origin.y, map.perY.y, float(texels.top), float(texels.bottom - 1));
+    return {left, top, right, bottom};
+}
+/// The side of the squares in which a change is painted, each from the highest item that hides
+/// all of it.
+constexpr int kTile = 64;
+
+bool IsParallelogram(const Corners& corners) {
+    return glm::length(corners[0] + corners[2] - corners[1] - corners[3]) < 0.01F;
+}
+
+/// A card that is turned: one map for all of it, and runs of pixels along each row, with its edges
+/// faded.
+template <typename Emit>
+void Turn(const Bitmap& source, const TexelMap& map, const Corners& reach, const Coverage& edges,
+          const PixelBox& area, const Emit& emit) {
+    float turn = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 a = reach[corner];
+        const Vec2 b = reach[(corner + 1) % 4];
+        turn += a.x * b.y - b.x * a.y;
+    }
+    for (int y = area.top; y < area.bottom; ++y) {
+        const float centreY = float(y) + 0.5F;
+        float least = float(area.left) + 0.5F;
+        float most = float(area.right) - 0.5F;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 from = reach[corner];
+            const Vec2 way = reach[(corner + 1) % 4] - from;
+            // Within when `perX * x + rest` is not below 0.
+            const float sign = turn > 0 ? 1 : -1;
+            const float perX = -way.y * sign;
+            const float rest = (way.x * (centreY - from.y) + way.y * from.x) * sign;
+            if (std::abs(perX) < kTiny) {
+                if (rest < 0) most = least - 1;
+            } else if (perX > 0) {
+                least = std::max(least, -rest / perX);
+            } else {
+                most = std::min(most, -rest / perX);
+            }
+        }
+        const int first = std::max(area.left, int(std::ceil(least - 0.5F)));
+        const int end = std::min(area.right, int(std::floor(most - 0.5F)) + 1);
+        if (end <= first) continue;
+        // From the row's start, so that a pixel's value does not depend on where a run begins.
+        const Vec2 rowStart{0.5F, centreY};
+        const Vec2 texelAtStart = map.At(rowStart.x, rowStart.y);
+        float distancesAtStart[4];
+        for (int edge = 0; edge < 4; ++edge) {
+            distancesAtStart[edge] =
+                glm::dot(rowStart - edges.starts[edge], edges.inwards[edge]) + 0.5F;
+        }
+        for (int x = first; x < end; ++x) {
+            const auto along = float(x);
+            Word pixel = Premultiplied(Sample(source, texelAtStart + map.perX * along));
+            float nearest = INFINITY;
+            for (int edge = 0; edge < 4; ++edge) {
+                nearest = std::min(nearest, distancesAtStart[edge] + edges.inwards[edge].x * along);
+            }
+            if (nearest < 1) pixel = Scale(pixel, Word(std::max(nearest, 0.F) * 255 + 0.5F));
+            emit(x, y, pixel);
+        }
+    }
+}
 
 }  // namespace
 
@@ -294,12 +465,25 @@ std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const Pi
         isWhole ? std::vector{screen_} : Changes(shown_, shownBoxes_, list, boxes);
     for (PixelBox& change : changes) {
         change = change.Meet(screen_);
-        Fill(frame, change, Opaque(list.background));
-        for (std::size_t item = 0; item < list.items.size(); ++item) {
-            const PixelBox within = change.Meet(boxes[item]);
-            if (within.IsEmpty() || !looks[item].source) continue;
-            std::visit([&](const auto& shape) { Paint(shape, *looks[item].source, within); },
-                       list.items[item]);
+        for (int top = change.top; top < change.bottom; top += kTile) {
+            for (int left = change.left; left < change.right; left += kTile) {
+                const PixelBox tile{left, top, std::min(left + kTile, change.right),
+                                    std::min(top + kTile, change.bottom)};
+                std::size_t first = looks.size();
+                while (first > 0 && looks[first - 1].opaque.Meet(tile) != tile) --first;
+                if (first == 0) {
+                    Fill(frame, tile, Opaque(list.background));
+                } else {
+                    --first;
+                }
+                for (std::size_t item = first; item < list.items.size(); ++item) {
+                    const PixelBox within = tile.Meet(boxes[item]);
+                    if (within.IsEmpty() || !looks[item].source) continue;
+                    std::visit(
+                        [&](const auto& shape) { Paint(shape, *looks[item].source, within); },
+                        list.items[item]);
+                }
+            }
         }
     }
     std::erase_if(changes, [](const PixelBox& box) { return box.IsEmpty(); });
@@ -319,10 +503,22 @@ PixelPainter::Look PixelPainter::LookOf(const engine::DrawQuad& quad) {
     if (!source || source->pixels.empty()) return {};
     const PixelBox clip = ClipBox(quad.clip).Meet(screen_);
     if (IsUpright(quad)) {
-        const PixelBox box = clip.Meet(CoveredBy(SnappedCorners(quad)));
+        const Corners corners = SnappedCorners(quad);
+        const PixelBox box = clip.Meet(CoveredBy(corners));
         const auto [placement, area] = PlacementOf(quad, *source);
         if (!area.IsEmpty()) placed_.Touch(placement);
-        return {source, box};
+        const std::optional<TexelMap> map = TexelMap::Of(corners, quad.uv, source->size, 0, 1, 2);
+        if (!map || Tint{quad.color}.alpha != 255) return {source, box};
+        if (map->IsConstant()) {
+            const Vec2 middle = (corners[0] + corners[2]) / 2.F;
+            const bool isOpaque = Sample(*source, map->At(middle.x, middle.y)) >> 24 == 255;
+            return {source, box, isOpaque ? box : PixelBox{}};
+        }
+        if (!KeepsAxesApart(*map) || std::abs(map->perX.x) < kTiny ||
+            std::abs(map->perY.y) < kTiny) {
+            return {source, box};
+        }
+        return {source, box, box.Meet(PixelsWithin(*map, source->opaque))};
     }
     const auto [placement, area] = PlacementOf(quad, *source);
     if (!area.IsEmpty()) placed_.Touch(placement);
@@ -415,6 +611,12 @@ Bitmap PixelPainter::Place(const engine::DrawQuad& quad, const Bitmap& source,
         const std::optional<TexelMap> map =
             TexelMap::Of(SnappedCorners(quad), quad.uv, source.size, 0, 1, 2);
         if (!map) return bitmap;
+        if (KeepsAxesApart(*map)) {
+            ResampleApart(source, *map, area, [&](int x, int y, Word pixel) {
+                bitmap.pixels[std::size_t(y - area.top) * bitmap.width + (x - area.left)] = pixel;
+            });
+            return bitmap;
+        }
         const auto write = shade(*map, whole);
         for (int y = area.top; y < area.bottom; ++y) {
             for (int x = area.left; x < area.right; ++x) write(x, y);
@@ -426,6 +628,14 @@ Bitmap PixelPainter::Place(const engine::DrawQuad& quad, const Bitmap& source,
     const bool isSoft = IsWhole(quad);
     const Corners reach = isSoft ? Grown(quad.corners, quad, 0.5F) : quad.corners;
     const Coverage edges{quad.corners};
+    if (isSoft && IsParallelogram(quad.corners) && IsParallelogram(quad.uv)) {
+        if (const auto map = TexelMap::Of(quad.corners, quad.uv, source.size, 0, 1, 2)) {
+            Turn(source, *map, reach, edges, area, [&](int x, int y, Word pixel) {
+                bitmap.pixels[std::size_t(y - area.top) * bitmap.width + (x - area.left)] = pixel;
+            });
+        }
+        return bitmap;
+    }
     const auto faded = [&](Word pixel, Vec2 centre) { return Scale(pixel, edges.At(centre)); };
     for (const auto& [first, second, third] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
         const std::optional<TexelMap> map =
@@ -451,6 +661,12 @@ void PixelPainter::Paint(const engine::DrawText& text, const Bitmap& line, const
         return;
     }
     // A passing stretch, which is not worth keeping.
+    if (KeepsAxesApart(*map)) {
+        ResampleApart(line, *map, within, [&](int x, int y, Word pixel) {
+            if (pixel >> 24 != 0) Row(frame_, y)[x] = Over(Row(frame_, y)[x], tint.Of(pixel));
+        });
+        return;
+    }
     for (int y = within.top; y < within.bottom; ++y) {
         Word* row = Row(frame_, y);
         for (int x = within.left; x < within.right; ++x) {
@@ -489,12 +705,15 @@ Bitmap PixelPainter::MakeBitmap(const Image& image) {
     bitmap.width = image.width;
     bitmap.height = image.height;
     bitmap.size = {image.width, image.height};
-    bitmap.serial = ++serials_;
+    bitmap.serial = ++lastSerial_;
     bitmap.pixels.reserve(image.pixels.size());
+    bitmap.isOpaque = true;
     for (const Pixel& pixel : image.pixels) {
+        bitmap.isOpaque &= pixel.a == 255;
         bitmap.pixels.push_back(Word(pixel.a) << 24 | Word(pixel.r) << 16 | Word(pixel.g) << 8 |
                                 Word(pixel.b));
     }
+    bitmap.opaque = OpaqueMiddle(bitmap);
     return bitmap;
 }
 

@@ -34,6 +34,10 @@ struct Bitmap {
     float baseline = 0;
     /// Tells this bitmap from any other that was ever made.
     std::uint64_t serial = 0;
+    /// Whether every pixel is.
+    bool isOpaque = false;
+    /// A box of texels that are all opaque, and as large as a box of even margins can be.
+    PixelBox opaque;
 };
 
 /// Paints draw lists on the processor, and of each list only the pixels that differ from the last.
@@ -65,6 +69,8 @@ private:
     struct Look {
         const Bitmap* source = nullptr;
         PixelBox box;
+        /// Where it hides all that lies below it.
+        PixelBox opaque;
     };
 
     Look LookOf(const engine::DrawQuad& quad);
@@ -89,7 +95,7 @@ private:
     TextureCache<Line, Bitmap> lines_;
     TextureCache<Placement, Bitmap> placed_;
     std::set<std::string> reportedMissing_;
-    std::uint64_t serials_ = 0;
+    std::uint64_t lastSerial_ = 0;
 };
 
 }  // namespace platform
