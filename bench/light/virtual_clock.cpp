@@ -5,6 +5,8 @@
 #include "driver/user.h"
 #include "light/gauges.h"
 #include "light/measures.h"
+#include "platform/drawing/pixel_painter.h"
+#include "platform/ports/packaged_resources.h"
 #include "program/windowed_app.h"
 #include "selfplay/play_game.h"
 
@@ -37,31 +39,60 @@ void ReportGrowth(Report& report, const std::string& what, int count,
                "flat (under 1 MiB)", growth < 1);
 }
 
+struct DealTimes {
+    /// Of stepping the runtime and drawing its list.
+    Samples steps;
+    /// Of painting what changed, in software.
+    Samples paints;
+};
+
 /// The microseconds of each frame of the eight seconds from the tap on New Game.
-Samples TimeDeal(Game game) {
+DealTimes TimeDeal(Game game) {
     constexpr int kFrames = 8 * 60;
-    // New fonts, which have yet to measure the deal's texts.
+    constexpr platform::WindowSize kSize{1920, 1080};
+    // New fonts, which have yet to measure the deal's texts, and a painter with nothing made.
     platform::InterFonts fonts{program::AssetsPath()};
-    driver::App app{{.fonts = &fonts}};
+    platform::PackagedResources resources{program::AssetsPath()};
+    platform::ImageSource images{resources.SpriteAtlas(), fonts};
+    platform::PixelPainter painter{images};
+    std::vector<std::uint32_t> pixels(std::size_t(kSize.width) * kSize.height);
+    const platform::PixelFrame frame{pixels.data(), kSize.width, kSize.height, kSize.width};
+
+    driver::App app{{.screenSize = {kSize.width, kSize.height}, .fonts = &fonts}};
     engine::Runtime& runtime = app.GetRuntime();
     engine::DrawList list;
     runtime.Draw(list);
     app.OpenTable(game);
     app.WaitForControl("New Game");
     runtime.Draw(list);
+    painter.Paint(list, frame, true);
 
     const engine::Vec2 button = app.ScreenPoint(app.Object("New Game"));
     runtime.Post({engine::InputEvent::Type::PointerDown, button});
     runtime.Post({engine::InputEvent::Type::PointerUp, button});
-    Samples times;
-    for (int frame = 0; frame < kFrames; ++frame) {
+    DealTimes times;
+    for (int step = 0; step < kFrames; ++step) {
         const double start = Now();
         runtime.Step(PaintedApp::kFrame);
         runtime.Draw(list);
-        times.push_back(1e6 * (Now() - start));
+        const double drawn = Now();
+        painter.Paint(list, frame, false);
+        times.steps.push_back(1e6 * (drawn - start));
+        times.paints.push_back(1e6 * (Now() - drawn));
     }
     if (driver::Table{app}.Hand(0).empty()) throw std::runtime_error("nothing was dealt");
     return times;
+}
+
+/// Each frame counts with its median over the repeats.
+Samples MediansOfFrames(const std::vector<Samples>& repeats) {
+    Samples medians(repeats.front().size());
+    for (std::size_t frame = 0; frame < medians.size(); ++frame) {
+        Samples times;
+        for (const Samples& repeat : repeats) times.push_back(repeat.at(frame));
+        medians[frame] = Median(times);
+    }
+    return medians;
 }
 
 }  // namespace
@@ -92,20 +123,27 @@ void MeasureFrames(Report& report) {
     constexpr int kRepeats = 21;
     for (const Game game : kGames) {
         // The same deal is repeated, so a frame's median leaves out the machine's interruptions.
-        std::vector<Samples> timesOfFrame;
+        std::vector<Samples> steps;
+        std::vector<Samples> paints;
         for (int repeat = 0; repeat < kRepeats; ++repeat) {
-            const Samples times = TimeDeal(game);
-            timesOfFrame.resize(times.size());
-            for (std::size_t frame = 0; frame < times.size(); ++frame)
-                timesOfFrame[frame].push_back(times[frame]);
+            DealTimes times = TimeDeal(game);
+            steps.push_back(std::move(times.steps));
+            paints.push_back(std::move(times.paints));
         }
-        Samples medians(timesOfFrame.size());
-        std::transform(timesOfFrame.begin(), timesOfFrame.end(), medians.begin(), Median);
-        const double busiest = Quantile(medians, 1);
+        const Samples stepMedians = MediansOfFrames(steps);
+        const double busiest = Quantile(stepMedians, 1);
         report.Add(fmt::format("The busiest frame of a deal, {}", TitleOf(game)),
                    fmt::format("{:.2f}% of a frame ({:.0f} µs; the median one {:.0f})",
-                               100 * busiest / kFrameMicroseconds, busiest, Median(medians)),
+                               100 * busiest / kFrameMicroseconds, busiest, Median(stepMedians)),
                    "under 1%", busiest < kFrameMicroseconds / 100);
+        const Samples paintMedians = MediansOfFrames(paints);
+        const double slowest = Quantile(paintMedians, 1);
+        report.Add(
+            fmt::format("Painting the busiest frame of a deal at 1920 x 1080, {}", TitleOf(game)),
+            fmt::format("{:.0f}% of a frame ({:.2f} ms; the median one {:.2f})",
+                        100 * slowest / kFrameMicroseconds, slowest / 1000,
+                        Median(paintMedians) / 1000),
+            "under half", slowest < kFrameMicroseconds / 2);
     }
 }
 
