@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/log.h"
 
@@ -142,6 +145,49 @@ Word Mix(const Word* texels, Word across, Word down) {
     return (redAndBlue >> 8 & kRedAndBlue) | (alphaAndGreen & ~kRedAndBlue);
 }
 
+#ifdef __SSE2__
+/// Each 16-bit lane times the other's, divided by 255 and rounded, as `Scale` does.
+__m128i Times(__m128i values, __m128i scales) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(values, scales), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+}
+
+/// The alpha of each of two pixels, in all four of its lanes.
+__m128i AlphaOf(__m128i two) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(two, 0xFF), 0xFF); }
+#endif
+
+/// `Premultiplied(Mix(...))`, to the same value.
+[[gnu::always_inline]] inline Word MixPremultiplied(const Word* texels, Word across, Word down) {
+#ifdef __SSE2__
+    const Word topLeft = (256 - across) * (256 - down) >> 8;
+    const Word topRight = across * (256 - down) >> 8;
+    const Word bottomLeft = (256 - across) * down >> 8;
+    const Word bottomRight = 256 - topLeft - topRight - bottomLeft;
+    const __m128i zero = _mm_setzero_si128();
+    const auto weights = [](Word first, Word second) {
+        const __m128i both = _mm_cvtsi32_si128(int(first | second << 16));
+        const __m128i pairs = _mm_unpacklo_epi16(both, both);
+        return _mm_unpacklo_epi32(pairs, pairs);
+    };
+    const __m128i upper = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(texels[0])), _mm_cvtsi32_si128(int(texels[1]))),
+        zero);
+    const __m128i lower = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(texels[2])), _mm_cvtsi32_si128(int(texels[3]))),
+        zero);
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(upper, weights(topLeft, topRight)),
+                                _mm_mullo_epi16(lower, weights(bottomLeft, bottomRight)));
+    sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+    __m128i pixel = _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+    const __m128i keepAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    pixel = Times(pixel, _mm_or_si128(_mm_and_si128(AlphaOf(pixel), colours), keepAlpha));
+    return Word(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, zero)));
+#else
+    return Premultiplied(Mix(texels, across, down));
+#endif
+}
+
 /// Bilinear, with the edges' texels carried on beyond them.
 Word Sample(const Bitmap& bitmap, Vec2 texel) {
     // Faster than std::floor, for any texel that a quad can reach.
@@ -173,8 +219,13 @@ bool KeepsAxesApart(const TexelMap& map) {
     return std::abs(map.perX.y) < kTiny && std::abs(map.perY.x) < kTiny;
 }
 
+/// Whether it turns the picture a quarter, so that each column of pixels takes a row of texels.
+bool SwapsAxes(const TexelMap& map) {
+    return std::abs(map.perX.x) < kTiny && std::abs(map.perY.y) < kTiny;
+}
+
 /// Calls `emit(x, y, pixel)` with each pixel of the box, premultiplied, for a map that keeps the
-/// axes apart: which texels each column and each row takes is worked out once.
+/// axes apart or swaps them: which texels each column and each row takes is worked out once.
 template <typename Emit>
 void ResampleApart(const Bitmap& source, const TexelMap& map, const PixelBox& box,
                    const Emit& emit) {
@@ -189,21 +240,29 @@ void ResampleApart(const Bitmap& source, const TexelMap& map, const PixelBox& bo
         return Step{std::clamp(whole, 0, count - 1), std::clamp(whole + 1, 0, count - 1),
                     Word((texel - float(whole)) * 256)};
     };
+    const bool isSwapped = !KeepsAxesApart(map);
     thread_local std::vector<Step> columns;
     columns.clear();
     for (int x = box.left; x < box.right; ++x) {
-        columns.push_back(step(map.origin.x + map.perX.x * (float(x) + 0.5F), source.width));
+        const float centre = float(x) + 0.5F;
+        columns.push_back(isSwapped ? step(map.origin.y + map.perX.y * centre, source.height)
+                                    : step(map.origin.x + map.perX.x * centre, source.width));
     }
+    const Word* texels = source.pixels.data();
+    const auto at = [&](int x, int y) { return texels[std::ptrdiff_t(y) * source.width + x]; };
     for (int y = box.top; y < box.bottom; ++y) {
-        const Step row = step(map.origin.y + map.perY.y * (float(y) + 0.5F), source.height);
-        const Word* upper = source.pixels.data() + std::ptrdiff_t(row.first) * source.width;
-        const Word* lower = source.pixels.data() + std::ptrdiff_t(row.second) * source.width;
+        const float centre = float(y) + 0.5F;
+        const Step row = isSwapped ? step(map.origin.x + map.perY.x * centre, source.width)
+                                   : step(map.origin.y + map.perY.y * centre, source.height);
         for (int x = box.left; x < box.right; ++x) {
             const Step& column = columns[std::size_t(x - box.left)];
-            const Word texels[] = {upper[column.first], upper[column.second], lower[column.first],
-                                   lower[column.second]};
-            const bool isClear = (texels[0] | texels[1] | texels[2] | texels[3]) >> 24 == 0;
-            emit(x, y, isClear ? 0 : Premultiplied(Mix(texels, column.part, row.part)));
+            // Along the picture's rows, and down its columns.
+            const Step& across = isSwapped ? row : column;
+            const Step& down = isSwapped ? column : row;
+            const Word corners[] = {at(across.first, down.first), at(across.second, down.first),
+                                    at(across.first, down.second), at(across.second, down.second)};
+            const bool isClear = (corners[0] | corners[1] | corners[2] | corners[3]) >> 24 == 0;
+            emit(x, y, isClear ? 0 : MixPremultiplied(corners, across.part, down.part));
         }
     }
 }
@@ -224,12 +283,51 @@ void Fill(const PixelFrame& frame, const PixelBox& box, Word pixel) {
 }
 
 /// Lays a bitmap whose first texel is at `origin`.
+#ifdef __SSE2__
+/// Four pixels at once, to the same values as one at a time.
+template <bool isStraight>
+void LayFour(Word* below, const Word* above, bool isTinted, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphas = _mm_set1_epi32(int(0xFF000000));
+    const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above));
+    const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(texels, alphas), zero);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) return;
+    const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(texels, alphas), alphas);
+    if (!isTinted && _mm_movemask_epi8(opaque) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(below), texels);
+        return;
+    }
+    const __m128i ground = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below));
+    __m128i halves[] = {_mm_unpacklo_epi8(texels, zero), _mm_unpackhi_epi8(texels, zero)};
+    __m128i grounds[] = {_mm_unpacklo_epi8(ground, zero), _mm_unpackhi_epi8(ground, zero)};
+    for (int half = 0; half < 2; ++half) {
+        __m128i pixel = halves[half];
+        if (isStraight) {
+            const __m128i keepAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+            const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+            pixel = Times(pixel, _mm_or_si128(_mm_and_si128(AlphaOf(pixel), colours), keepAlpha));
+        }
+        if (isTinted) pixel = Times(pixel, tint);
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), AlphaOf(pixel));
+        grounds[half] = _mm_add_epi16(pixel, Times(grounds[half], rest));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(below), _mm_packus_epi16(grounds[0], grounds[1]));
+}
+#endif
+
 template <bool isStraight>
 void Lay(const PixelFrame& frame, const Bitmap& bitmap, int originX, int originY,
          const PixelBox& box, const Tint& tint) {
     const PixelBox inside =
         box.Meet({originX, originY, originX + bitmap.width, originY + bitmap.height});
-    const bool isCopy = bitmap.isOpaque && tint.isGrey && tint.alpha == 255;
+    const bool isTinted = !tint.isGrey || tint.alpha != 255;
+    const bool isCopy = bitmap.isOpaque && !isTinted;
+#ifdef __SSE2__
+    const auto lane = [](Word value) { return short(value); };
+    const __m128i tints =
+        _mm_set_epi16(lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue),
+                      lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue));
+#endif
     for (int y = inside.top; y < inside.bottom; ++y) {
         Word* row = Row(frame, y);
         const Word* texels =
@@ -238,7 +336,13 @@ void Lay(const PixelFrame& frame, const Bitmap& bitmap, int originX, int originY
             std::copy(texels + inside.left, texels + inside.right, row + inside.left);
             continue;
         }
-        for (int x = inside.left; x < inside.right; ++x) {
+        int x = inside.left;
+#ifdef __SSE2__
+        for (; x + 4 <= inside.right; x += 4) {
+            LayFour<isStraight>(row + x, texels + x, isTinted, tints);
+        }
+#endif
+        for (; x < inside.right; ++x) {
             const Word texel = texels[x];
             if (texel >> 24 == 0) continue;
             row[x] = Over(row[x], tint.Of(isStraight ? Premultiplied(texel) : texel));
@@ -611,7 +715,7 @@ Bitmap PixelPainter::Place(const engine::DrawQuad& quad, const Bitmap& source,
         const std::optional<TexelMap> map =
             TexelMap::Of(SnappedCorners(quad), quad.uv, source.size, 0, 1, 2);
         if (!map) return bitmap;
-        if (KeepsAxesApart(*map)) {
+        if (KeepsAxesApart(*map) || SwapsAxes(*map)) {
             ResampleApart(source, *map, area, [&](int x, int y, Word pixel) {
                 bitmap.pixels[std::size_t(y - area.top) * bitmap.width + (x - area.left)] = pixel;
             });
@@ -661,7 +765,7 @@ void PixelPainter::Paint(const engine::DrawText& text, const Bitmap& line, const
         return;
     }
     // A passing stretch, which is not worth keeping.
-    if (KeepsAxesApart(*map)) {
+    if (KeepsAxesApart(*map) || SwapsAxes(*map)) {
         ResampleApart(line, *map, within, [&](int x, int y, Word pixel) {
             if (pixel >> 24 != 0) Row(frame_, y)[x] = Over(Row(frame_, y)[x], tint.Of(pixel));
         });
