@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "app/app_config.h"
@@ -16,7 +17,7 @@ constexpr int kBadUsage = 2;
 
 void WriteLogLine(engine::LogType type, std::string_view message) {
     using enum engine::LogType;
-    if (type == Info && !engine::kDebugBuild) return;
+    // The lines of debug builds alone never reach here.
     const char* prefix = type == Error ? "error: " : type == Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, int(message.size()), message.data());
 }
@@ -32,8 +33,14 @@ AppConfig ReadConfig(engine::Resources& resources, const platform::Options& opti
     return config;
 }
 
+/// SDL turns SIGTERM into a request to quit, which saves the game; a closed terminal must too.
+void QuitOnHangUp() {
+    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+}
+
 void Play(const platform::Options& options) {
     const engine::LogListener log{WriteLogLine};
+    QuitOnHangUp();
     platform::Host host{platform::AssetsFolder(), options};
     const AppConfig config = ReadConfig(host.Ports().resources, options);
     engine::Runtime runtime{host.Ports(), host.ScreenSize()};

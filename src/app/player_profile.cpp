@@ -1,5 +1,8 @@
 #include "app/player_profile.h"
 
+#include <fmt/core.h>
+
+#include "engine/base/log.h"
 #include "engine/runtime.h"
 
 namespace ravik {
@@ -9,6 +12,16 @@ PlayerProfile& PlayerProfile::Instance(engine::Runtime& runtime) {
 }
 
 PlayerProfile::PlayerProfile(engine::Runtime& runtime) : preferences(runtime.preferences) {}
+
+bool PlayerProfile::Flag(std::string_view key) const {
+    const std::optional<int> value = preferences.FindInt(key);
+    if (value == TRUE) return true;
+    if (value ? *value != FALSE : preferences.Contains(key)) {
+        engine::LogWarning(fmt::format(
+            "The flag \"{}\" holds neither {} nor {}, and reads as not set", key, TRUE, FALSE));
+    }
+    return false;
+}
 
 int PlayerProfile::Count(std::string_view key) const { return preferences.GetInt(key); }
 

@@ -66,7 +66,8 @@ public:
 private:
     int Count(std::string_view key) const;
     void SetCount(std::string_view key, int count);
-    bool Flag(std::string_view key) const { return Count(key) == TRUE; }
+    /// Only 1 is set. Any other value than 0 is logged.
+    bool Flag(std::string_view key) const;
     void SetFlag(std::string_view key, bool isSet) { SetCount(key, isSet ? TRUE : FALSE); }
 
     engine::Preferences& preferences;

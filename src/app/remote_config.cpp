@@ -2,16 +2,26 @@
 
 #include <fmt/core.h>
 
-#include "app/save_and_load.h"
+#include "core/save_and_load.h"
 #include "engine/runtime.h"
 #include "engine/storage/json.h"
 
 namespace com::ravik::io::remoteConfig {
 namespace {
 
+/// Enough of an answer to tell what it is. The whole of a large one would slow the console down.
+constexpr std::size_t kLoggedAnswer = 1000;
+
+std::string Shortened(std::string_view body) {
+    if (body.size() <= kLoggedAnswer) return std::string(body);
+    std::size_t end = kLoggedAnswer;
+    while (end > 0 && (static_cast<unsigned char>(body[end]) & 0xC0) == 0x80) --end;
+    return fmt::format("{}... ({} bytes in all)", body.substr(0, end), body.size());
+}
+
 RemoteConfigData Parse(const engine::WebResponse& response) {
     if (response.isTooLarge) throw engine::FormatError("the remote settings are too large");
-    engine::Log(response.body);
+    engine::Log(Shortened(response.body));
     if (response.status < 200 || response.status > 299) {
         throw engine::FormatError(fmt::format("the server answered {}", response.status));
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/save_and_load.h"
 #include "core/card.h"
+#include "core/save_and_load.h"
 
 namespace com::ravik::cardgames::core {
 

@@ -18,7 +18,7 @@ bool SavedGame::Write(core::GameState state, const std::function<void()>& write)
     if (state == core::GameState::GS_GAME_OVER) return false;
     try {
         const bool isDealt = state != core::GameState::GS_WAITING_FOR_START;
-        if (!isDealt && (profile_.*flag_.get)() && files_.Exists(name_)) return false;
+        if (!isDealt && files_.Exists(name_)) return false;
         write();
     } catch (const engine::IoError& error) {
         engine::LogError(fmt::format("Could not save \"{}\": {}", name_, error.what()));
@@ -36,10 +36,10 @@ void SavedGame::Read(const std::function<void()>& read) const {
     }
 }
 
-void SavedGame::Withdraw() { (profile_.*flag_.set)(false); }
+bool SavedGame::IsOffered() const { return (profile_.*flag_.get)() || files_.Exists(name_); }
 
 void SavedGame::Discard() {
-    Withdraw();
+    (profile_.*flag_.set)(false);
     try {
         Storage::Delete(files_, name_);
     } catch (const engine::IoError& error) {
@@ -47,6 +47,9 @@ void SavedGame::Discard() {
     }
 }
 
-void SavedGame::DiscardIfAny() { files_.Exists(name_) ? Discard() : Withdraw(); }
+void SavedGame::DiscardIfAny() {
+    if (files_.Exists(name_)) return Discard();
+    (profile_.*flag_.set)(false);
+}
 
 }  // namespace com::ravik::cardgames::flow

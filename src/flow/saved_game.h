@@ -4,21 +4,23 @@
 #include <memory>
 #include <string>
 
-#include "app/save_and_load.h"
 #include "core/game_state.h"
+#include "core/save_and_load.h"
 #include "engine/base/log.h"
 #include "flow/game_profile.h"
 
 namespace com::ravik::cardgames::flow {
 
-/// A table's saved game: its file, and the profile's flag that offers Resume. A failing disk is
-/// logged, and never stops play.
+/// A table's saved game: its file, and the profile's flag. Either offers Resume, since Vornel and
+/// Ostrane share one flag and a flag can be lost while its file stays. The file is kept until a
+/// later save replaces it, New Game discards it or the game ends. A failing disk is logged, and
+/// never stops play.
 class SavedGame {
 public:
     SavedGame(engine::Runtime& runtime, std::string name, GameProfile::Property<bool> flag);
 
     /// True when the record was written. A finished game is not, nor one that has not been dealt
-    /// while a saved game waits.
+    /// while a saved file is there.
     template <class Record>
     bool Save(const Record& record) {
         return Write(record.gameDataState, [&] { Storage::Save(files_, name_, record); });
@@ -34,8 +36,8 @@ public:
         return record;
     }
 
-    /// Clears the flag and leaves the file.
-    void Withdraw();
+    /// Whether Resume is offered.
+    bool IsOffered() const;
     /// Clears the flag and deletes the file.
     void Discard();
     /// The same for a game that has ended, which mostly has no file.

@@ -40,6 +40,12 @@ void TableController::ListenTo(screens::TableScreen& screen) {
     Bind(*screen.newGameButton, [this] { OnClickNewGame(); });
     Bind(*screen.playAgainButton, [this] { OnClickNewGame(); });
     Bind(*screen.resumeButton, [this] { ResumeGame(); });
+    resumeButton = screen.resumeButton;
+}
+
+void TableController::OnViewStarted() {
+    if (resumeButton) resumeButton->Object().SetActive(Saved().IsOffered());
+    OnUIReady();
 }
 
 void TableController::Bind(engine::Button& button, engine::Action action) {
@@ -85,7 +91,7 @@ void TableController::OnClickNewGame() {
 void TableController::CountNewGame() {
     AddOne(traits.profile.plays);
     ++GameSession::Instance(GetRuntime()).OflinePlayed;
-    Saved().Withdraw();
+    Saved().DiscardIfAny();
 }
 
 void TableController::CountGameOver(bool isWon) {

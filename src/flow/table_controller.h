@@ -36,7 +36,7 @@ public:
     void SkipForward() override {}
     void CardInHandMoved(const core::IHandView& /*view*/, int /*from*/, int /*to*/) override {}
     void CardInHandDragged(const core::IHandView& /*view*/, int /*from*/, int /*to*/) override {}
-    void OnViewStarted() override { OnUIReady(); }
+    void OnViewStarted() override;
     void OnCardMovedToBoardAnimationComplete() override {}
     void OnParticipantProfileInfoViewClicked(ParticipantInfoView& /*view*/) override {}
 
@@ -86,7 +86,7 @@ protected:
 
     SavedGame Saved() const;
     ::ravik::PlayerProfile& Profile() const;
-    /// Also withdraws the offer to resume.
+    /// Also discards the saved game.
     void CountNewGame();
     /// Also discards what was saved of the game.
     void CountGameOver(bool isWon);
@@ -117,6 +117,7 @@ private:
     void AddOne(GameProfile::Property<int> count) const;
 
     Traits traits;
+    engine::Handle<engine::Button> resumeButton;
     RoundEnd roundEnd = RoundEnd::None;
     engine::RoutineId advertOffer{};
 };

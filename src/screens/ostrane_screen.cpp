@@ -2,18 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "app/player_profile.h"
-
 namespace com::ravik::cardgames::ostrane::controller {
 
 using engine::LogDebug;
 
 GameViewController::GameViewController() : CallingScreen({.alpha = 0.5F, .seconds = 0.1F}) {
     distScaleFactor = 5;
-}
-
-bool GameViewController::HasSavedGame() const {
-    return ::ravik::PlayerProfile::Instance(GetRuntime()).OstraneHasSavedGame();
 }
 
 void GameViewController::JoinParticipantAtSeat(const IGameData& game, int seat, int slot) {

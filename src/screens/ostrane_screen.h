@@ -35,7 +35,6 @@ public:
     bool hasTimer = false;
 
 private:
-    bool HasSavedGame() const override;
     void JoinParticipantAtSeat(const IGameData& game, int seat, int slot) override;
     void CloseCallPopup() override { bidView->Hide(true); }
 };

@@ -101,7 +101,6 @@ public:
     int sizeBid = 70;
 
 private:
-    bool HasSavedGame() const override;
     void InitAllViews() override;
     void ResetAllViews() override;
     void JoinParticipantAtSeat(const IGameData& game, int seat, int slot) override;

@@ -151,7 +151,6 @@ public:
 protected:
     static constexpr int kUserSlot = 0;
 
-    virtual bool HasSavedGame() const = 0;
     virtual void InitAllViews();
     virtual void BindButtons();
     virtual void ResetAllViews();

@@ -1,15 +1,9 @@
 #include "screens/vornel_screen.h"
 
-#include "app/player_profile.h"
-
 namespace com::ravik::cardgames::vornel::views {
 
 GameViewController::GameViewController() : CallingScreen({.alpha = 0.7F, .seconds = 0.2F}) {
     distScaleFactor = 4;
-}
-
-bool GameViewController::HasSavedGame() const {
-    return ::ravik::PlayerProfile::Instance(GetRuntime()).VornelHasSavedGame();
 }
 
 void GameViewController::JoinParticipantAtSeat(const IGameData& game, int seat, int slot) {

@@ -23,7 +23,6 @@ public:
     void OnChipsMovedToRoundWinner(int chipIndex);
 
 private:
-    bool HasSavedGame() const override;
     void JoinParticipantAtSeat(const IGameData& game, int seat, int slot) override;
     bool IsDealtIn(const IGameData& /*game*/, int /*seat*/) const override { return true; }
     void CloseCallPopup() override { bidView->Close(); }

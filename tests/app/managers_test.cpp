@@ -6,6 +6,7 @@
 #include "app/preloader.h"
 #include "app/resource_controller.h"
 #include "app/sound_controller.h"
+#include "fakes/recorded_log.h"
 #include "fakes/rig.h"
 
 namespace {
@@ -129,6 +130,24 @@ TEST(PlayerProfile, LastsOverARestartAndSharesVornelsKeysWithOstrane) {
     EXPECT_EQ(rig.GetRuntime().preferences.GetInt("vornel.count.win"), 3);
     EXPECT_FALSE(after.SendavoHasSavedGame());
     EXPECT_FALSE(after.IsRatedApp()) << "only 1 is true";
+}
+
+TEST(PlayerProfile, AFlagOfAnyOtherValueThanOneOrZeroIsLogged) {
+    fakes::Rig rig;
+    fakes::RecordedLog log;
+    engine::Preferences& preferences = rig.GetRuntime().preferences;
+    const PlayerProfile& profile = PlayerProfile::Instance(rig.GetRuntime());
+    EXPECT_FALSE(profile.SendavoHasSavedGame());
+    preferences.SetInt("sendavo.hasSaveGame", 0);
+    EXPECT_FALSE(profile.SendavoHasSavedGame());
+    EXPECT_TRUE(log.lines.empty());
+
+    preferences.SetInt("sendavo.hasSaveGame", 2);
+    EXPECT_FALSE(profile.SendavoHasSavedGame());
+    preferences.SetString("sendavo.hasSaveGame", "1");
+    EXPECT_FALSE(profile.SendavoHasSavedGame());
+    ASSERT_EQ(log.lines.size(), 2U);
+    EXPECT_THAT(log.lines[1], testing::HasSubstr("sendavo.hasSaveGame"));
 }
 
 }  // namespace

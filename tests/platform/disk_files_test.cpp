@@ -1,13 +1,36 @@
 #include "platform/ports/disk_files.h"
 
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <future>
 
 #include "desktop/temporary_folder.h"
 #include "engine/base/errors.h"
 
 namespace platform {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// Writes the file as a save does.
+void Save(DiskFiles& into, const std::string& name, std::string_view bytes) {
+    into.Rename(into.WriteNew(name, bytes), name);
+}
+
+void MakeFile(const std::string& path, std::string_view bytes = "", off_t size = 0) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0) << path;
+    ASSERT_EQ(write(file, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    if (size) {
+        ASSERT_EQ(ftruncate(file, size), 0);
+    }
+    close(file);
+}
 
 struct DiskFilesTest : testing::Test {
     desktop::TemporaryFolder folder;
@@ -19,16 +42,17 @@ TEST_F(DiskFilesTest, KeepsReplacesAndRemovesAnyBytes) {
     EXPECT_FALSE(files.Exists("game"));
     EXPECT_THROW(files.Read("game"), engine::FileNotFoundError);
 
-    files.Write("game", large);
+    Save(files, "game", large);
     EXPECT_EQ(files.Read("game"), large);
-    files.Write("game", "shorter");
+    Save(files, "game", "shorter");
     EXPECT_EQ(files.Read("game"), "shorter");
 
-    files.Write("new", "newer");
-    files.Rename("new", "game");
+    const std::string temporary = files.WriteNew("game", "newer");
+    EXPECT_EQ(files.Read(temporary), "newer");
+    files.Rename(temporary, "game");
     EXPECT_EQ(files.Read("game"), "newer");
-    EXPECT_FALSE(files.Exists("new"));
-    EXPECT_THROW(files.Rename("new", "game"), engine::IoError);
+    EXPECT_FALSE(files.Exists(temporary));
+    EXPECT_THROW(files.Rename(temporary, "game"), engine::IoError);
 
     files.Remove("game");
     files.Remove("game");
@@ -38,13 +62,8 @@ TEST_F(DiskFilesTest, KeepsReplacesAndRemovesAnyBytes) {
 TEST_F(DiskFilesTest, ANameCannotLeaveTheFolder) {
     using namespace std::string_literals;
     for (const std::string& name : {"../game"s, folder / "game", ".."s, ""s, "a\0b"s}) {
-        EXPECT_THROW(files.Write(name, "x"), engine::IoError) << name;
+        EXPECT_THROW(files.WriteNew(name, "x"), engine::IoError) << name;
     }
-}
-
-TEST_F(DiskFilesTest, AFullDiskIsReported) {
-    ASSERT_EQ(symlink("/dev/full", (folder / "game").c_str()), 0);
-    EXPECT_THROW(DiskFiles{folder.Path()}.Write("game", "x"), engine::IoError);
 }
 
 TEST_F(DiskFilesTest, AnUnusableFolderIsEmptyAndRefusesWrites) {
@@ -52,9 +71,75 @@ TEST_F(DiskFilesTest, AnUnusableFolderIsEmptyAndRefusesWrites) {
         DiskFiles unusable{path};
         EXPECT_FALSE(unusable.Exists("game"));
         EXPECT_THROW(unusable.Read("game"), engine::FileNotFoundError);
-        EXPECT_THROW(unusable.Write("game", "x"), engine::IoError);
+        EXPECT_THROW(unusable.WriteNew("game", "x"), engine::IoError);
         unusable.Remove("game");
     }
+}
+
+TEST_F(DiskFilesTest, OnlyARegularFileOfASaneSizeIsReadAndNothingWaits) {
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    MakeFile(folder / "huge", "", off_t{1} << 30);
+    MakeFile(folder / "largest", "", engine::Files::kLargestFile);
+    const std::pair<const char*, const char*> kLinks[]{
+        {"zero", "/dev/zero"}, {"urandom", "/dev/urandom"}, {"null", "/dev/null"}, {"dir", "/"}};
+    for (const auto& [name, target] : kLinks) {
+        std::filesystem::create_symlink(target, folder / name);
+    }
+
+    DiskFiles data{folder.Path()};
+    EXPECT_EQ(data.Read("largest").size(), engine::Files::kLargestFile);
+    for (const char* name : {"pipe", "huge", "zero", "urandom", "null", "dir"}) {
+        auto read = std::async(std::launch::async, [&] { return data.Read(name); });
+        if (read.wait_for(5s) != std::future_status::ready) {
+            ADD_FAILURE() << name << " is waited for";
+            close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_THROW(read.get(), engine::FormatError) << name;
+    }
+}
+
+TEST_F(DiskFilesTest, ASaveOpensNothingThatStoodThereAndCopiesDoNotMeet) {
+    std::filesystem::create_directories(folder / "elsewhere");
+    const std::string target = folder / "elsewhere/precious";
+    DiskFiles own{folder / "data"};
+    DiskFiles other{folder / "data"};
+    Save(own, "game", "first");
+    for (const char* planted : {"game.tmp", "game.new"}) {
+        std::filesystem::create_symlink(target, folder / ("data/" + std::string(planted)));
+    }
+    MakeFile(target, "kept");
+
+    const std::string mine = own.WriteNew("game", "mine");
+    const std::string theirs = other.WriteNew("game", "theirs");
+    EXPECT_NE(mine, theirs);
+    other.Rename(theirs, "game");
+    own.Rename(mine, "game");
+    EXPECT_EQ(own.Read("game"), "mine");
+    EXPECT_EQ(platform::ReadFile(target), "kept");
+}
+
+TEST_F(DiskFilesTest, StartingRemovesTheTemporaryFilesOfRunsThatHaveEnded) {
+    const std::string data = folder / "data";
+    std::filesystem::create_directories(data);
+    DiskFiles running{data};
+    const std::string ours = running.WriteNew("game", "being written");
+    const std::string kept[] = {"game", "game.tmp.json", ours};
+    // Process ids above the kernel's largest, which cannot be running.
+    for (const char* name : {"game", "game.tmp.json", "game.tmp", "deck.4194305-0a.tmp",
+                             "deck.x-1.tmp", "preferences.json.999999999-ff.tmp"}) {
+        MakeFile(data + '/' + name);
+    }
+    MakeFile(folder / "game");
+    std::filesystem::create_symlink(folder / "game", data + "/link.tmp");
+
+    const DiskFiles starting{data};
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        left.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+    EXPECT_TRUE(std::filesystem::exists(folder / "game"));
 }
 
 }  // namespace

@@ -46,6 +46,26 @@ TEST_F(RealGame, IsResumedWithTheSameHandAfterASigterm) {
     EXPECT_EQ(Hand(), hand);
 }
 
+TEST_F(RealGame, KeepsAResumedGameThroughAKillAndSavesOnAHangUp) {
+    SitDownAndTap("New Game");
+    PlayACard();
+    const std::vector<int> hand = Hand();
+    EXPECT_EQ(app.Stop(SIGTERM), 0);
+    for (int kill = 0; kill < 2; ++kill) {
+        SitDownAndTap("Resume");
+        EXPECT_EQ(Hand(), hand);
+        EXPECT_EQ(app.Stop(SIGKILL), -SIGKILL);
+    }
+
+    ++app.seed;
+    SitDownAndTap("New Game");
+    const std::vector<int> fresh = Hand();
+    ASSERT_EQ(fresh.size(), 13U);
+    EXPECT_EQ(app.Stop(SIGHUP), 0);
+    SitDownAndTap("Resume");
+    EXPECT_EQ(Hand(), fresh);
+}
+
 TEST_F(RealGame, PlaysOnAndSaysWhyWhenItCannotSave) {
     // Permissions would not stop root, but nobody can make a folder inside a file.
     std::ofstream{app.scratch / "file"} << "in the way";

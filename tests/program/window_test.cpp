@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/ports/disk_files.h"
 #include "program/windowed_app.h"
@@ -65,6 +67,28 @@ TEST_F(RealWindow, SharingFillsTheClipboardAndSaysSoForAMoment) {
     EXPECT_EQ(paste.Wait(), 0);
     EXPECT_EQ(paste.Output(), app.Twin().config.shareText);
     EXPECT_TRUE(LookAlike(app.Settle(), lobby));
+}
+
+TEST_F(RealWindow, CutsAShareTextThatTheClipboardCouldNotHold) {
+    // More than X takes in one request, even with big requests.
+    std::string text;
+    while (text.size() < (std::size_t{17} << 20)) text += "\u00e9t\u00e9 ";
+    const std::string config = app.scratch / "config.json";
+    std::ofstream{config} << nlohmann::json{{"shareText", text}}.dump();
+    app.command = {ProgramPath(), "--config", config};
+    app.Start();
+    app.Tap("Share");
+    EXPECT_TRUE(Eventually([&] { return app.display.Capture().At(320, 353).r > 200; }));
+
+    desktop::Process paste{{"xclip", "-out", "-selection", "clipboard"}, app.display.Environment()};
+    EXPECT_EQ(paste.Wait(), 0);
+    const std::string shared = paste.Output();
+    EXPECT_GT(shared.size(), 1000U);
+    EXPECT_LE(shared.size(), std::size_t{64} << 10);
+    EXPECT_EQ(text.substr(0, shared.size()), shared);
+    EXPECT_NE(static_cast<unsigned char>(shared.back()), 0xC3) << "cut inside a letter";
+    EXPECT_EQ(app.Stop(SIGTERM), 0);
+    EXPECT_THAT(app.Process().Errors(), testing::HasSubstr("warning: The text to share is cut"));
 }
 
 TEST_F(RealWindow, PlaysTheThemeAndIsSilentWithTheSwitchesOff) {

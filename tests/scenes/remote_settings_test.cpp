@@ -85,7 +85,7 @@ TEST_F(RemoteSettings, AreFetchedAtEachStartUntilTheCacheSaysOnlinePlayIsAvailab
 }
 
 TEST_F(RemoteSettings, ADamagedCacheIsFetchedAgainOnce) {
-    app.outside.files.Write(RemoteConfig::KEY_SAVE, "rubbish");
+    app.outside.files.contents[RemoteConfig::KEY_SAVE] = "rubbish";
     FetchFrom(server.Url("/offline"));
     EXPECT_EQ(server.RequestCount(), 1);
     EXPECT_TRUE(Remote().IsLoaded());
@@ -113,6 +113,19 @@ TEST_F(RemoteSettings, AnAnswerThatCannotBeUsedFailsAndChangesNothing) {
 
     app.outside.files.shouldFail = [](const std::string& /*name*/) { return true; };
     ExpectOldSettingsAfter(server.Url("/online"), {"failed"});
+}
+
+TEST_F(RemoteSettings, ALargeAnswerIsLoggedInShort) {
+    web = platform::CurlWeb{};
+    const std::string settings = R"({"serverURL": "long", "isOfflineAvailable": true})";
+    server.Answer("/long", 200, settings + std::string((1 << 20) - settings.size(), ' '));
+    FetchFrom(server.Url("/long"));
+    EXPECT_EQ(Remote().Config()->serverURL, "long");
+    const auto answer = std::find_if(app.log.lines.begin(), app.log.lines.end(),
+                                     [&](const auto& line) { return line.starts_with(settings); });
+    ASSERT_NE(answer, app.log.lines.end());
+    EXPECT_LT(answer->size(), 1100U);
+    EXPECT_THAT(*answer, testing::EndsWith("(1048576 bytes in all)"));
 }
 
 TEST_F(RemoteSettings, ARefusedConnectionOrASilentServerIsOnlyLogged) {

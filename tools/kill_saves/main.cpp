@@ -50,7 +50,8 @@ public:
 
         const bool resumes = app_.Twin().CanTap("Resume") && random_.Range(0, 2) == 0;
         const auto begin = [&] { app_.Tap(resumes ? "Resume" : "New Game"); };
-        if (random_.Range(0, 3) == 0) {
+        // Resume writes nothing, so only the saves of quitting can be interrupted after it.
+        if (random_.Range(0, 3) == 0 && !resumes) {
             KillDuring(begin);
         } else {
             begin();
@@ -58,7 +59,7 @@ public:
             KillDuring([&] { app_.Process().Signal(SIGTERM); });
         }
         RequireNoError();
-        // Beginning a game uses up the saved one.
+        // New Game discards the saved one, and so does Resume of one that cannot go on.
         RequireWholeFiles(before, driver::NameOf(game));
     }
 

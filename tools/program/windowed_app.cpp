@@ -31,6 +31,12 @@ std::string Keep(const Image& image, const std::string& name) {
     return path;
 }
 
+bool IsReadable(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) &&
+           std::filesystem::file_size(file, error) <= engine::Files::kLargestFile;
+}
+
 }  // namespace
 
 std::string ProgramPath() { return CARDTABLE_PROGRAM; }
@@ -45,7 +51,13 @@ void WindowedApp::Start() {
     // The last run's window must not be taken for the new one.
     desktop::Eventually([this] { return display.Capture().At(0, 0).g == 0; });
     twin_.emplace(screen_, seed);
-    twin_->outside.files.contents = SavedFiles();
+    fakes::MemoryFiles& files = twin_->outside.files;
+    files.contents = SavedFiles();
+    std::erase_if(files.contents, [&](const auto& file) {
+        if (IsReadable(dataFolder + '/' + file.first)) return false;
+        files.unreadable.insert(file.first);
+        return true;
+    });
     twin_->Restart();
 
     std::vector<std::string> line = command;
@@ -103,7 +115,8 @@ std::map<std::string, std::string> WindowedApp::SavedFiles() const {
     std::map<std::string, std::string> files;
     std::error_code noFolder;
     for (const auto& file : std::filesystem::directory_iterator{dataFolder, noFolder}) {
-        files[file.path().filename()] = platform::ReadFile(file.path());
+        files[file.path().filename()] =
+            IsReadable(file.path()) ? platform::ReadFile(file.path()) : "";
     }
     return files;
 }

@@ -17,12 +17,12 @@ void RemoveIfPossible(Files& files, const std::string& name) {
 }  // namespace
 
 void WriteAtomically(Files& files, const std::string& name, std::string_view bytes) {
-    const std::string temporary = name + ".tmp";
+    std::string temporary;
     try {
-        files.Write(temporary, bytes);
+        temporary = files.WriteNew(name, bytes);
         files.Rename(temporary, name);
     } catch (const IoError&) {
-        RemoveIfPossible(files, temporary);
+        if (!temporary.empty()) RemoveIfPossible(files, temporary);
         throw;
     }
 }

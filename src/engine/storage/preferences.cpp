@@ -2,7 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include "engine/base/errors.h"
@@ -12,9 +16,27 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kShownLength = 40;
+/// Copies of damaged files, so that none of them is overwritten.
+constexpr int kMostSetAside = 100;
+
 using Value = std::variant<int, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
+/// The integer that a JSON number holds exactly, if it holds one.
+std::optional<int> ExactInt(const nlohmann::json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const auto number = value.get<double>();
+    const bool fits = number >= std::numeric_limits<int>::min() &&
+                      number <= std::numeric_limits<int>::max() && number == std::trunc(number);
+    if (!fits || (value.is_number_integer() && value.get<std::int64_t>() != std::int64_t(number))) {
+        return std::nullopt;
+    }
+    return int(number);
+}
+
+/// Only text that is no JSON object at all is damaged. A value of another kind is logged by its
+/// key and left out, so that its default applies and every other value is kept.
 Values Parse(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) throw FormatError("it holds no JSON object");
@@ -23,10 +45,16 @@ Values Parse(std::string_view text) {
         const auto& value = item.value();
         if (value.is_string()) {
             values[item.key()] = value.get<std::string>();
-        } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
-            values[item.key()] = value.get<int>();
+        } else if (const std::optional<int> number = ExactInt(value)) {
+            values[item.key()] = *number;
         } else {
-            throw FormatError("a value is neither an integer nor a string");
+            std::string shown =
+                value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            if (shown.size() > kShownLength) shown = shown.substr(0, kShownLength) + "...";
+            LogWarning(
+                fmt::format("{}: \"{}\" holds {}, which is neither an integer nor a string; "
+                            "its default applies",
+                            Preferences::kFileName, item.key(), shown));
         }
     }
     return values;
@@ -44,8 +72,13 @@ Values ReadOrSetAside(Files& files, const std::string& name) {
     try {
         return Parse(files.Read(name));
     } catch (const FormatError& error) {
-        LogError(fmt::format("{} is damaged and is set aside: {}", name, error.what()));
-        files.Rename(name, name + ".damaged");
+        std::string aside = name + ".damaged";
+        for (int copy = 2; copy <= kMostSetAside && files.Exists(aside); ++copy) {
+            aside = fmt::format("{}.damaged.{}", name, copy);
+        }
+        LogError(
+            fmt::format("{} is damaged and is set aside as {}: {}", name, aside, error.what()));
+        files.Rename(name, aside);
         return {};
     }
 }
@@ -80,6 +113,14 @@ int Preferences::GetInt(std::string_view key, int defaultValue) const {
 void Preferences::SetInt(std::string_view key, int value) {
     isChanged_ |= Store(values_, key, value);
 }
+
+std::optional<int> Preferences::FindInt(std::string_view key) const {
+    const auto entry = values_.find(key);
+    const int* value = entry == values_.end() ? nullptr : std::get_if<int>(&entry->second);
+    return value ? std::optional<int>(*value) : std::nullopt;
+}
+
+bool Preferences::Contains(std::string_view key) const { return values_.contains(key); }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
     return Find(values_, key, std::string(defaultValue));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,10 +15,16 @@ class Preferences {
 public:
     static constexpr const char* kFileName = "preferences.json";
 
-    /// Reads the file. A damaged one is logged and set aside, and the defaults apply.
+    /// Reads the file. One that holds no JSON object is logged and set aside beside any earlier
+    /// copy, and the defaults apply. A value that is neither an integer nor a string is logged
+    /// by its key, and takes its default.
     explicit Preferences(Files& files);
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
+    /// Empty when the key holds no integer.
+    std::optional<int> FindInt(std::string_view key) const;
+    /// Whether the key holds anything.
+    bool Contains(std::string_view key) const;
     void SetInt(std::string_view key, int value);
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     void SetString(std::string_view key, std::string_view value);

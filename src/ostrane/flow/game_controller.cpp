@@ -49,7 +49,6 @@ void GameController::ResumeGame() {
     } else {
         NewGame();
     }
-    Saved().Discard();
 }
 
 void GameController::SkipForward() {

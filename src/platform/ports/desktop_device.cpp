@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kRumbleStrength = 0.5F;
 constexpr Uint32 kRumbleMilliseconds = 200;
+/// X refuses a longer clipboard in one request, and SDL would not split it.
+constexpr std::size_t kLongestShare = 64 * 1024;
 
 SDL_Haptic* OpenFirstRumbler() {
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
@@ -50,7 +52,15 @@ void DesktopDevice::Vibrate() {
 }
 
 void DesktopDevice::Share(const engine::ShareRequest& request) {
-    const bool isCopied = SDL_SetClipboardText(request.text.c_str()) == 0;
+    std::string text = request.text;
+    if (text.size() > kLongestShare) {
+        std::size_t end = kLongestShare;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        engine::LogWarning(
+            fmt::format("The text to share is cut to {} of its {} bytes", end, text.size()));
+        text.resize(end);
+    }
+    const bool isCopied = SDL_SetClipboardText(text.c_str()) == 0;
     notice_.Show(isCopied ? "Copied to the clipboard" : "The clipboard is not available");
 }
 

@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "app/player_profile.h"
 #include "engine/tween/fluent.h"
 #include "screens/sendavo_screen.h"
 
@@ -27,10 +26,6 @@ int PictureOf(const GameViewController::IGameData& game, int seat) {
 }
 
 }  // namespace
-
-bool GameViewController::HasSavedGame() const {
-    return ::ravik::PlayerProfile::Instance(GetRuntime()).SendavoHasSavedGame();
-}
 
 void GameViewController::InitAllViews() {
     TableScreen::InitAllViews();

@@ -26,7 +26,8 @@ void TableScreen::InitAllViews() {
     tableView->userSeatView = tableView->seatViews.at(kUserSlot);
 
     playAgainButton->Object().SetActive(false);
-    resumeButton->Object().SetActive(HasSavedGame());
+    // The controller offers Resume when it has a saved game.
+    resumeButton->Object().SetActive(false);
     newGameButton->Object().SetActive(true);
 }
 

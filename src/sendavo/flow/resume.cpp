@@ -17,8 +17,8 @@ void GameController::ResumeGame() {
     engine::LogDebug("Resume Game");
     const std::shared_ptr<GameDataOffline> saved = Saved().Load<GameDataOffline>();
     if (!saved) return NewGame();
+    // The file stays until a save replaces it, so that a crash from here on loses nothing.
     gameData = saved;
-    if (isSaveGame) Saved().Discard();
     engine::LogDebug("Resuming At: " + NameOf(GetGameState()));
 
     uiController->OnResumeGame(*gameData);

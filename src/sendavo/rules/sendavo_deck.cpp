@@ -1,5 +1,7 @@
 #include "sendavo/rules/sendavo_deck.h"
 
+#include <fmt/core.h>
+
 #include <bitset>
 #include <stdexcept>
 #include <string>
@@ -22,16 +24,25 @@ void SendavoDeck::Init() {
 }
 
 std::shared_ptr<SendavoDeck> SendavoDeck::LoadOrFresh(const engine::Files& files) {
+    // A missing or damaged file only means that the old order is forgotten.
+    const auto replace = [](std::string_view why) {
+        engine::LogWarning(
+            fmt::format("{} is damaged and is replaced by a new deck: {}", KEY, why));
+        return std::make_shared<SendavoDeck>();
+    };
     try {
         auto saved = ravik::util::SaveAndLoad::Load<SendavoDeck>(files, std::string{KEY});
-        if (saved && saved->Count() == kPackSize) {
-            for (const CardPtr& card : saved->allCards) card->is7thCard = false;
-            return saved;
+        if (!saved) return replace("it holds no deck");
+        if (saved->Count() != kPackSize) {
+            return replace(fmt::format("it holds {} cards, not {}", saved->Count(), kPackSize));
         }
-    } catch (const std::runtime_error&) {
-        // A missing or damaged file only means that the old order is forgotten.
+        for (const CardPtr& card : saved->allCards) card->is7thCard = false;
+        return saved;
+    } catch (const engine::FileNotFoundError&) {
+        return std::make_shared<SendavoDeck>();
+    } catch (const std::runtime_error& error) {
+        return replace(error.what());
     }
-    return std::make_shared<SendavoDeck>();
 }
 
 void SendavoDeck::TrySave(engine::Files& files) const {

@@ -69,7 +69,6 @@ void GameController::ResumeGame() {
     gameData = saved;
     SetGameLength(gameData->gameLength);
     ContinueSavedGame();
-    Saved().Discard();
 }
 
 }  // namespace com::ravik::cardgames::vornel::controller

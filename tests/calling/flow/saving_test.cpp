@@ -17,6 +17,17 @@ protected:
         SecondsUntil(GS_WAITING_USER_DECISION);
         EXPECT_TRUE(RecordBytes(app) == record);
     }
+
+    /// The next run finds the files as they are now, without what quitting would have saved.
+    void Crash() {
+        auto files = app.outside.files.contents;
+        app.Restart();
+        app.outside.files.contents = std::move(files);
+        // From the lobby, which saves nothing but the unchanged preferences.
+        app.Restart();
+    }
+
+    std::string Saved() const { return app.outside.files.Read(FileName()); }
 };
 FOR_BOTH_GAMES(Saving);
 
@@ -29,7 +40,8 @@ TEST_P(Saving, EveryWayOutSaves) {
     };
     const std::string record = PlayATrick();
     for (const auto& leave : kWaysOut) {
-        EXPECT_FALSE(IsFlagSet() || HasFile());
+        app.outside.files.Remove(FileName());
+        app.Profile().SetVornelHasSavedGame(false);
         leave();
         EXPECT_TRUE(IsFlagSet() && HasFile());
         app.Restart();
@@ -59,11 +71,59 @@ TEST_P(Saving, WithNoSavedGameAnUndealtTableIsSavedAndResumesAsANewGame) {
     EXPECT_EQ(app.Profile().VornelGamePlayCount(), 1);
 }
 
-TEST_P(Saving, NewGameWithdrawsTheSavedOne) {
+TEST_P(Saving, AResumedGameStaysOnDiskThroughACrashUntilASaveReplacesIt) {
+    const std::string record = PlayATrick();
+    app.LeaveTable();
+    const std::string file = Saved();
+    for (int crash = 0; crash < 2; ++crash) {
+        app.ResumeGame(ThisGame());
+        EXPECT_TRUE(IsFlagSet() && Saved() == file) << crash;
+        Crash();
+    }
+    ExpectResumeGives(record);
+    PlayUntil(GS_GAINER_TAKING_CARD);
+    LoseFocus();
+    EXPECT_TRUE(Saved() != file);
+}
+
+TEST_P(Saving, EachTableOffersItsOwnFileWhateverBecameOfTheSharedFlag) {
+    const std::string record = PlayATrick();
+    app.LeaveTable();
+    const std::function<void()> kLosses[] = {
+        [&] { app.Profile().SetVornelHasSavedGame(false); },
+        [&] { app.GetRuntime().preferences.SetString("vornel.hasSaveGame", "1"); },
+        [&] {
+            app.StartGame(OtherGame());
+            Crash();
+        },
+        [&] {
+            app.StartGame(OtherGame());
+            Record().gameLength = 1;
+            PlayToScores();
+            user.PlayToGameOver();
+            app.LeaveTable();
+        },
+    };
+    for (const auto& lose : kLosses) {
+        lose();
+        ASSERT_FALSE(IsFlagSet());
+        app.GetRuntime().preferences.Flush();
+        app.Restart();
+        app.OpenTable(ThisGame());
+        app.WaitForControl("Resume");
+        // Looked at, and left before any deal: the saved game stays as it was.
+        app.LeaveTable();
+        EXPECT_TRUE(Saved() == record);
+        ExpectResumeGives(record);
+        app.LeaveTable();
+    }
+}
+
+TEST_P(Saving, NewGameDiscardsTheSavedOne) {
     PlayATrick();
     app.LeaveTable();
     app.StartGame(ThisGame());
-    EXPECT_FALSE(IsFlagSet());
+    EXPECT_FALSE(IsFlagSet() || HasFile());
 }
 
 TEST_P(Saving, AFailedSaveIsLoggedAndChangesNothing) {
@@ -115,7 +175,7 @@ TEST_P(Saving, AMissingDamagedOrOtherGamesFileResumesAsANewGame) {
         app.ResumeGame(ThisGame());
         EXPECT_EQ(table.State(), GS_CARD_DISTRIBUTING);
         EXPECT_EQ(app.Profile().VornelGamePlayCount(), plays + 1);
-        EXPECT_FALSE(IsFlagSet());
+        EXPECT_FALSE(IsFlagSet() || HasFile());
         PlayUntil(GS_WAITING_FOR_TAKING_CARD);
     }
 }

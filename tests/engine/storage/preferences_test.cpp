@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "fakes/memory_files.h"
@@ -34,15 +36,43 @@ TEST(Preferences, WriteNothingWhenNothingHasChanged) {
     EXPECT_TRUE(files.contents.empty());
 }
 
-TEST(Preferences, SetADamagedFileAside) {
-    for (const char* text : {"", R"({"sfx": 0)", "[0]", R"({"sfx": 0, "n": 4294967296})"}) {
-        fakes::MemoryFiles files;
-        fakes::RecordedLog log;
+TEST(Preferences, SetAsideOnlyAFileThatIsNoJsonObjectAndNeverOverAnEarlierCopy) {
+    fakes::MemoryFiles files;
+    fakes::RecordedLog log;
+    const char* kTexts[] = {"", R"({"sfx": 0)", "[0]", "null"};
+    for (const char* text : kTexts) {
         files.contents[Preferences::kFileName] = text;
         EXPECT_EQ(Preferences(files).GetInt("sfx", 1), 1) << text;
-        EXPECT_EQ(log.errors.size(), 1U);
         EXPECT_FALSE(files.Exists(Preferences::kFileName));
-        EXPECT_EQ(files.Read("preferences.json.damaged"), text);
+    }
+    EXPECT_EQ(log.errors.size(), 4U);
+    EXPECT_EQ(files.Read("preferences.json.damaged"), kTexts[0]);
+    EXPECT_EQ(files.Read("preferences.json.damaged.2"), kTexts[1]);
+    EXPECT_EQ(files.Read("preferences.json.damaged.4"), kTexts[3]);
+}
+
+TEST(Preferences, AValueOfAnotherKindTakesItsDefaultAndKeepsTheRest) {
+    const char* kValues[] = {"true", "[1, 2]", "1e308",       "4294967296",         "-2147483649",
+                             "1.5",  "null",   R"({"a": 1})", "9223372036854775807"};
+    for (const char* value : kValues) {
+        fakes::MemoryFiles files;
+        fakes::RecordedLog log;
+        files.contents[Preferences::kFileName] =
+            fmt::format(R"({{"vornel.count.win": 7, "sfx": {}, "network": "x", "n": 3.0}})", value);
+        Preferences preferences(files);
+        EXPECT_EQ(preferences.GetInt("sfx", 1), 1) << value;
+        EXPECT_EQ(preferences.GetInt("vornel.count.win"), 7);
+        EXPECT_EQ(preferences.GetInt("n"), 3);
+        EXPECT_EQ(preferences.GetString("network"), "x");
+        EXPECT_TRUE(log.errors.empty());
+        ASSERT_EQ(log.lines.size(), 1U) << value;
+        EXPECT_THAT(log.lines[0], testing::HasSubstr(R"("sfx")"));
+        EXPECT_FALSE(files.Exists("preferences.json.damaged"));
+
+        preferences.SetInt("vornel.count.win", 8);
+        preferences.Flush();
+        EXPECT_EQ(Preferences(files).GetInt("vornel.count.win"), 8);
+        EXPECT_EQ(log.lines.size(), 1U) << "the value is not written back";
     }
 }
 

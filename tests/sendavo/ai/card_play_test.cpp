@@ -17,6 +17,7 @@ constexpr int kMe = 0, kNextSeat = 1, kPartner = 2, kSeatBefore = 3;
 struct Position {
     std::string_view hand, trick, gone;
     int bidder = kNextSeat;
+    int trumpRounds = 0;  // completed tricks that were led in trumps
     bool isShown = false;
     int strength = Player::STRONG_PLAYER;
     std::deque<fakes::Draw> draws;
@@ -27,6 +28,7 @@ std::shared_ptr<GameDataOffline> TableAt(const Position& position) {
     game->isTrumpShowed = game->trumpWasShowed = position.isShown;
     game->PlayerAt(kMe).PLAYER_TYPE = position.strength;
     for (const CardPtr& card : CardsNamed(position.gone)) game->playedCard[card->rawValue] = 1;
+    game->heartPlayTypeTime = position.trumpRounds;
     PlayUpToUser(*game, position.trick);
     return game;
 }
@@ -82,6 +84,19 @@ TEST(SendavoCardPlay, EachPositionFindsItsStrategy) {
           .draws = {{0, 4, 0}}},
          "7C",
          "4 >> minPointCard >> 1"},
+        // The bidder's only master trump is the face-down jack, and it keeps the king and queen
+        // for their pair: with no trump to lead, it cashes a side jack.
+        {{.hand = "JS 8S JH? KH QH JC 8D", .bidder = kMe}, "JS", "1 >> playJack >> 0"},
+        {{.hand = "JS 8S JH? KH QH JC 8D", .gone = "9H 8H 7H", .bidder = kMe, .trumpRounds = 1},
+         "JS",
+         "1 >> playJack >> 0"},
+        // Nor does it overtake its partner's master trump, or waste a trump under the best one:
+        // it follows with its queen as it would with any small card.
+        {{.hand = "AS KH QH 8H?", .trick = "7H QS", .gone = "JH 9H AH TH", .bidder = kMe},
+         "QH",
+         "3 >> findASmallSuit >> 2"},
+        {{.hand = "AS KH QH 8H?", .trick = "JH", .bidder = kMe}, "QH", "2 >> findASmallSuit >> 2"},
+        {{.hand = "AS KH QH 8H?", .trick = "7H", .bidder = kMe}, "QH", "2 >> findASmallSuit >> 2"},
         // A strategy that wants the face-down nine is overruled.
         {{.hand = "8S 7S 9H? QD 8D 7D", .trick = "JC 7C", .gone = "9S AS", .bidder = kMe},
          "8S",

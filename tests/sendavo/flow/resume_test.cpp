@@ -193,7 +193,7 @@ TEST_F(SendavoResume, GivesTheUserAMomentBeforeTheNextCard) {
     for (const auto& [isAt, seconds] : kCases) {
         PlayUntil(isAt);
         Reopen();
-        EXPECT_FALSE(HasSavedGame());
+        EXPECT_TRUE(HasSavedGame()) << "until a save replaces it";
         EXPECT_NEAR(
             app.SecondsUntil([&] { return table.State() != GS_WAITING_PARTICIPANT_DECISION; }),
             seconds, kSlack);

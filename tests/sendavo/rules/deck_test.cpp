@@ -49,7 +49,7 @@ TEST(SendavoDeckFile, CarriesTheShuffledOrderToTheNextTable) {
     EXPECT_EQ(OrderOf(*steps::SetUpTable(files)->deck), OrderOf(*game->deck));
 }
 
-TEST(SendavoDeckFile, ThatIsNotThePackGivesAFreshDeck) {
+TEST(SendavoDeckFile, ThatIsNotThePackGivesAFreshDeckAndAWarningThatNamesIt) {
     using Damage = void (*)(Cards&);
     const std::pair<const char*, Damage> kDamage[]{
         {"short", [](Cards& cards) { cards.pop_back(); }},
@@ -58,14 +58,30 @@ TEST(SendavoDeckFile, ThatIsNotThePackGivesAFreshDeck) {
         {"a foreign card", [](Cards& cards) { cards[0]->rawValue = 33; }},
         {"false points", [](Cards& cards) { cards[0]->pointValue = 9; }},
     };
+    const auto expectFreshDeckAndWarning = [](const fakes::MemoryFiles& files, const char* what) {
+        const fakes::RecordedLog log;
+        EXPECT_EQ(OrderOf(*SendavoDeck::LoadOrFresh(files)), OrderOf(SendavoDeck{})) << what;
+        ASSERT_EQ(log.lines.size(), 1U) << what;
+        EXPECT_THAT(log.lines[0], testing::StartsWith("deck.sendavo is damaged")) << what;
+    };
     for (const auto& [what, damage] : kDamage) {
         fakes::MemoryFiles files;
         SendavoDeck deck;
         std::reverse(deck.GetAllCards().begin(), deck.GetAllCards().end());
         damage(deck.GetAllCards());
         deck.Save(files);
-        EXPECT_EQ(OrderOf(*SendavoDeck::LoadOrFresh(files)), OrderOf(SendavoDeck{})) << what;
+        expectFreshDeckAndWarning(files, what);
     }
+    fakes::MemoryFiles files;
+    files.contents["deck.sendavo"] = "rubbish";
+    expectFreshDeckAndWarning(files, "rubbish");
+    files.contents.clear();
+    files.unreadable.insert("deck.sendavo");
+    expectFreshDeckAndWarning(files, "no regular file");
+
+    const fakes::RecordedLog log;
+    SendavoDeck::LoadOrFresh(fakes::MemoryFiles{});
+    EXPECT_TRUE(log.lines.empty()) << "a missing file is no damage";
 }
 
 TEST(SendavoDeckFile, ThatCannotBeWrittenIsLoggedAndTheDealGoesOn) {

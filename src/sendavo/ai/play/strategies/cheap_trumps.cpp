@@ -56,7 +56,7 @@ Choice takeLeadByPossibleSmallTrumpSuit(const SeatPicture& me) {
     if (!me.IsKnownTrump(me.LedSuit())) return kNoCard;
     const Suit& trumps = me.Trumps();
     if (HoldsExposedPointDoubleton(trumps) && trumps.OnTable(Jack) && me.PartnerIsWinning()) {
-        if (const Choice point = AceOrTen(trumps)) return point;
+        return AceOrTen(trumps);
     }
     const Ranks winners = trumps.Beating(me.TopOfLedSuit()) - Spared(me, trumps);
     if (TopTrumpWouldBeCaughtLater(me)) {

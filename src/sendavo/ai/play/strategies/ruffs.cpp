@@ -70,7 +70,7 @@ Ruling RuffLowUnderTheLastTrump(const SeatPicture& me) {
     const bool sitsBehindMe =
         me.IsSecond() || (me.IsThird() && me.Opponent2().MayHoldTrump() &&
                           (!me.Opponent1().MayHoldTrump() || me.Opponent2().IsBidder()));
-    return sitsBehindMe ? TrumpWithSmallCard(me) : kGoOn;
+    return sitsBehindMe ? OrGiveUp(TrumpWithSmallCard(me)) : kGoOn;
 }
 
 Ruling RuffFromTwoTrumps(const SeatPicture& me) {

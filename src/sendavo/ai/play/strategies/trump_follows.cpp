@@ -52,7 +52,7 @@ Ruling TopIfItPaysElseLow(const SeatPicture& me) {
 // The bidder's rules.
 
 Ruling BidderDucksUnderTheBestTrump(const SeatPicture& me) {
-    return TableHoldsTheBestTrump(me) ? playSmallTrumpCardKeepingPair(me) : kGoOn;
+    return TableHoldsTheBestTrump(me) ? OrGiveUp(playSmallTrumpCardKeepingPair(me)) : kGoOn;
 }
 
 Ruling BidderBehindPartnersMaster(const SeatPicture& me) {
@@ -60,7 +60,7 @@ Ruling BidderBehindPartnersMaster(const SeatPicture& me) {
     const Suit& trumps = me.Trumps();
     if (me.SideMasters() < 2 || trumps.Gone(Jack) ||
         (me.PartnersTopBid() > 17 && trumps.TimesLed() > 0)) {
-        return playSmallTrumpCardKeepingPair(me);
+        return OrGiveUp(playSmallTrumpCardKeepingPair(me));
     }
     const bool canOvertake = me.Partner().PlayedCard() == trumps.Raw(Nine) &&
                              trumps.Holds(Jack, Ace) && trumps.HoldsAny(Ten, King);
@@ -79,7 +79,7 @@ Ruling BidderPlaysSecondAsIfLast(const SeatPicture& me) {
 
 Ruling BidderGuardsThePair(const SeatPicture& me) {
     const bool applies = me.MasterTrumps() == 0 && me.Trumps().Mine() <= 3 && HidesTrumpPair(me);
-    return applies ? playSmallTrumpCardKeepingPair(me) : kGoOn;
+    return applies ? OrGiveUp(playSmallTrumpCardKeepingPair(me)) : kGoOn;
 }
 
 Ruling BidderWinsTheSecondRound(const SeatPicture& me) {
@@ -146,7 +146,7 @@ Ruling BidderFishesForTheNine(const SeatPicture& me) {
 Ruling BidderWinsFromStrength(const SeatPicture& me) {
     const Suit& trumps = me.Trumps();
     const bool hasSideMasters = me.SideMasters() >= 2;
-    if (me.MasterTrumps() == 0) return hasSideMasters ? playSmallTrumpCard(me) : kGoOn;
+    if (me.MasterTrumps() == 0) return hasSideMasters ? OrGiveUp(playSmallTrumpCard(me)) : kGoOn;
     const bool hasBacking = trumps.Mine() > 3 || trumps.Played() >= 3 ||
                             (hasSideMasters && trumps.Mine() >= 3) || me.PartnersTopBid() > 17;
     return TopTrumpIf(me, hasBacking && CanPlayMasterTrump(me));
@@ -175,7 +175,7 @@ Ruling GiveUpUnderTheBestTrump(const SeatPicture& me) {
 }
 
 Ruling DuckBehindPartnersMaster(const SeatPicture& me) {
-    return PartnersTrumpHolds(me) ? playSmallTrumpCardKeepingPair(me) : kGoOn;
+    return PartnersTrumpHolds(me) ? OrGiveUp(playSmallTrumpCardKeepingPair(me)) : kGoOn;
 }
 
 Ruling AgainstOneTrumpHolder(const SeatPicture& me) {

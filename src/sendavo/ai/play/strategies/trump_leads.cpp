@@ -35,7 +35,7 @@ Ruling WithTwoCardsLeft(const SeatPicture& me) {
 
 Ruling WithNothingButTrumps(const SeatPicture& me) {
     if (!me.KnowsTrump() || me.SideCards() > 0) return kGoOn;
-    if (me.MasterTrumps() == 0) return playSmallTrumpCardKeepingPair(me);
+    if (me.MasterTrumps() == 0) return OrGiveUp(playSmallTrumpCardKeepingPair(me));
     return TopTrumpIf(me, me.MasterTrumps() > 1);
 }
 
@@ -45,7 +45,7 @@ Ruling PlainCases(const SeatPicture& me) {
 
 Ruling AgainstOneTrumpHolder(const SeatPicture& me) {
     if (!FacesOneTrumpHolder(me)) return kGoOn;
-    if (CanStripTheTrumpHolder(me)) return playLeadTrumpCard(me);
+    if (CanStripTheTrumpHolder(me)) return OrGiveUp(playLeadTrumpCard(me));
     return CanOutlastTheTrumpHolder(me) ? kGiveUp : kGoOn;
 }
 
@@ -73,7 +73,9 @@ Ruling BidderLeadsTowardsPartner(const SeatPicture& me) {
     if (me.Trumps().Mine() < 2 || me.Trumps().Outside() <= 1) {
         return TopTrumpIf(me, me.PartnersTopBid() > 17 && CanPlayMasterTrump(me));
     }
-    if (me.PartnersTopBid() > 16 || me.SideMasters() >= 2) return playSmallTrumpCardKeepingPair(me);
+    if (me.PartnersTopBid() > 16 || me.SideMasters() >= 2) {
+        return OrGiveUp(playSmallTrumpCardKeepingPair(me));
+    }
     return kGoOn;
 }
 
@@ -142,7 +144,7 @@ Ruling BiddersLastWord(const SeatPicture& me) {
     if (MasterTrumpIsWorthPlaying(me)) return playLeadTrumpCard(me);
     if (me.Trumps().Outside() <= 1 || me.Trumps().Mine() < 2) return kGiveUp;
     if (me.PartnersTopBid() <= 16 && me.SideMasters() < 2) return kGiveUp;
-    return playSmallTrumpCardKeepingPair(me).Or(playLeadTrumpCard(me));
+    return OrGiveUp(playSmallTrumpCardKeepingPair(me));
 }
 
 // The rules of the bidder's partner and of the defenders.
@@ -176,7 +178,7 @@ Ruling PartnerInFirstTrumpRound(const SeatPicture& me) {
     const Suit& trumps = me.Trumps();
     if (trumps.TimesLed() != 0 || !me.AnOpponentMayHoldTrump()) return kGoOn;
     if (me.MasterTrumps() >= 1) return TopTrumpIf(me, trumps.Holds(Jack) || trumps.Mine() > 2);
-    return trumps.Played() < 4 && me.SideMasters() > 2 ? playSmallTrumpCard(me) : kGoOn;
+    return trumps.Played() < 4 && me.SideMasters() > 2 ? OrGiveUp(playSmallTrumpCard(me)) : kGoOn;
 }
 
 Ruling LeadAMasterIfItPays(const SeatPicture& me) {
@@ -207,7 +209,7 @@ Ruling DefenderClearsTheWayForSideMasters(const SeatPicture& me) {
     const Suit& trumps = me.Trumps();
     const bool worthClearing = HoldsLongJackSuit(me) || (me.AnOpponentMayHoldTrump() &&
                                                          trumps.Mine() > 2 && trumps.Outside() > 1);
-    return worthClearing ? playSmallTrumpCard(me) : kGoOn;
+    return worthClearing ? OrGiveUp(playSmallTrumpCard(me)) : kGoOn;
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ struct Ruling {
 inline constexpr Ruling kGoOn{kNoCard, false};
 inline constexpr Ruling kGiveUp{kNoCard, true};
 
+/// A rule that answers with this card, or with none when it finds none.
 constexpr Ruling OrGiveUp(Choice card) { return {card, true}; }
 
 using Rule = Ruling (*)(const SeatPicture& me);

@@ -8,7 +8,7 @@ namespace com::ravik::cardgames::sendavo::play {
 // How a player sizes up its trumps, whether it is to lead one or to follow with one.
 
 inline Ruling TopTrumpIf(const SeatPicture& me, bool condition) {
-    return condition ? playLeadTrumpCard(me) : kGoOn;
+    return condition ? OrGiveUp(playLeadTrumpCard(me)) : kGoOn;
 }
 
 /// The nine and one other trump.

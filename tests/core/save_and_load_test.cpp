@@ -1,4 +1,4 @@
-#include "app/save_and_load.h"
+#include "core/save_and_load.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(SaveAndLoad, ASaveThatFailsAtAnyStepSaysSoAndLeavesTheOldFile) {
             };
             EXPECT_THROW(SaveAndLoad::Save(files, "game", Game{2}), engine::IoError);
             EXPECT_EQ(SaveAndLoad::Load<Game>(files, "game")->round, 1);
-            EXPECT_EQ(files.Exists("game.tmp"), staysBroken);
+            EXPECT_EQ(files.contents.size(), staysBroken ? 2 : 1);
 
             files.shouldFail = nullptr;
             SaveAndLoad::Save(files, "game", Game{3});

@@ -1,4 +1,4 @@
-#include "app/save_and_load.h"
+#include "core/save_and_load.h"
 
 #include "engine/base/log.h"
 #include "engine/storage/atomic_write.h"

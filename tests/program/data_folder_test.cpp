@@ -1,0 +1,102 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "driver/table.h"
+#include "platform/ports/disk_files.h"
+#include "program/windowed_app.h"
+
+namespace program {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+/// What a user, a tool or another copy of the app may leave in the data folder.
+struct DataFolder : testing::Test {
+    DataFolder() { std::filesystem::create_directories(app.dataFolder); }
+
+    std::string In(const std::string& name) const { return app.dataFolder + '/' + name; }
+    std::vector<int> Hand() { return driver::Table{app.Twin()}.Hand(0); }
+    void SitDownAndTap(std::string_view control) {
+        app.Start();
+        app.Tap("Vornel");
+        app.Tap(control);
+        app.Settle();
+    }
+    /// The most memory that the program has held at once, in MiB.
+    int PeakMemory() {
+        std::ifstream status{fmt::format("/proc/{}/status", app.Process().Id())};
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::stoi(line.substr(6)) / 1024;
+        }
+        return -1;
+    }
+
+    WindowedApp app{{640, 360}};
+};
+
+TEST_F(DataFolder, APipeAsThePreferencesStillGivesTheLobbySoon) {
+    ASSERT_EQ(mkfifo(In("preferences.json").c_str(), 0600), 0);
+    const auto start = std::chrono::steady_clock::now();
+    app.Start();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+    EXPECT_EQ(app.Stop(SIGTERM), 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(In("preferences.json.damaged")));
+    EXPECT_THAT(app.Process().Errors(), HasSubstr("preferences.json is damaged"));
+}
+
+TEST_F(DataFolder, AnEndlessDeviceAsTheSavedGameGivesANewGameInLittleMemory) {
+    std::filesystem::create_symlink("/dev/zero", In("vornel"));
+    SitDownAndTap("Resume");
+    EXPECT_EQ(Hand().size(), 13U);
+    EXPECT_LT(PeakMemory(), 600);
+    EXPECT_EQ(app.Stop(SIGTERM), 0);
+    EXPECT_THAT(app.Process().Errors(), HasSubstr("it is no regular file"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(In("vornel"))));
+}
+
+TEST_F(DataFolder, ALinkAtATemporaryNameKeepsItsTarget) {
+    const std::string target = app.scratch / "precious";
+    std::ofstream{target} << "kept";
+    for (const char* name : {"vornel.tmp", "preferences.json.tmp", "deck.vornel.4194305-0.tmp"}) {
+        std::filesystem::create_symlink(target, In(name));
+    }
+    SitDownAndTap("New Game");
+    EXPECT_EQ(app.Stop(SIGTERM), 0);
+    EXPECT_EQ(platform::ReadFile(target), "kept");
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator{app.dataFolder}) {
+        names.push_back(file.path().filename());
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("preferences.json", "vornel"));
+}
+
+TEST_F(DataFolder, AValueOfTheWrongKindKeepsTheCountsAndTheSavedGame) {
+    SitDownAndTap("New Game");
+    const std::vector<int> hand = Hand();
+    EXPECT_EQ(app.Stop(SIGTERM), 0);
+    auto preferences = nlohmann::json::parse(platform::ReadFile(In("preferences.json")));
+    ASSERT_EQ(preferences["vornel.hasSaveGame"], 1);
+    preferences["vornel.count.win"] = 4;
+    preferences["sfx"] = true;
+    std::ofstream{In("preferences.json")} << preferences.dump();
+
+    SitDownAndTap("Resume");
+    EXPECT_EQ(Hand(), hand);
+    EXPECT_EQ(app.Stop(SIGTERM), 0);
+    EXPECT_THAT(app.Process().Errors(), HasSubstr(R"("sfx" holds true)"));
+    preferences = nlohmann::json::parse(platform::ReadFile(In("preferences.json")));
+    EXPECT_EQ(preferences["vornel.count.play"], 1);
+    EXPECT_EQ(preferences["vornel.count.win"], 4);
+    EXPECT_FALSE(std::filesystem::exists(In("preferences.json.damaged")));
+}
+
+}  // namespace
+}  // namespace program
