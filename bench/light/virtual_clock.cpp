@@ -46,41 +46,58 @@ struct DealTimes {
     Samples paints;
 };
 
-/// The microseconds of each frame of the eight seconds from the tap on New Game.
-DealTimes TimeDeal(Game game) {
-    constexpr int kFrames = 8 * 60;
-    constexpr platform::WindowSize kSize{1920, 1080};
+constexpr int kDealFrames = 8 * 60;
+constexpr platform::WindowSize kLargeWindow{1920, 1080};
+
+/// A deal from the tap on New Game, which calls `frame` with each of its lists.
+void Deal(Game game, platform::InterFonts& fonts, engine::DrawList& list,
+          const std::function<void()>& atRest, const std::function<void(double)>& frame) {
+    driver::App app{{.screenSize = {kLargeWindow.width, kLargeWindow.height}, .fonts = &fonts}};
+    engine::Runtime& runtime = app.GetRuntime();
+    runtime.Draw(list);
+    app.OpenTable(game);
+    app.WaitForControl("New Game");
+    runtime.Draw(list);
+    atRest();
+
+    const engine::Vec2 button = app.ScreenPoint(app.Object("New Game"));
+    runtime.Post({engine::InputEvent::Type::PointerDown, button});
+    runtime.Post({engine::InputEvent::Type::PointerUp, button});
+    for (int step = 0; step < kDealFrames; ++step) {
+        const double start = Now();
+        runtime.Step(PaintedApp::kFrame);
+        runtime.Draw(list);
+        frame(Now() - start);
+    }
+    if (driver::Table{app}.Hand(0).empty()) throw std::runtime_error("nothing was dealt");
+}
+
+/// The microseconds of each frame of the eight seconds from the tap on New Game. With
+/// `isDecodedAhead`, the pictures of the deal are read before it, so that only painting is timed.
+DealTimes TimeDeal(Game game, bool isDecodedAhead) {
     // New fonts, which have yet to measure the deal's texts, and a painter with nothing made.
     platform::InterFonts fonts{program::AssetsPath()};
     platform::PackagedResources resources{program::AssetsPath()};
     platform::ImageSource images{resources.SpriteAtlas(), fonts};
     platform::PixelPainter painter{images};
-    std::vector<std::uint32_t> pixels(std::size_t(kSize.width) * kSize.height);
-    const platform::PixelFrame frame{pixels.data(), kSize.width, kSize.height, kSize.width};
-
-    driver::App app{{.screenSize = {kSize.width, kSize.height}, .fonts = &fonts}};
-    engine::Runtime& runtime = app.GetRuntime();
+    std::vector<std::uint32_t> pixels(std::size_t(kLargeWindow.width) * kLargeWindow.height);
+    const platform::PixelFrame frame{pixels.data(), kLargeWindow.width, kLargeWindow.height,
+                                     kLargeWindow.width};
     engine::DrawList list;
-    runtime.Draw(list);
-    app.OpenTable(game);
-    app.WaitForControl("New Game");
-    runtime.Draw(list);
-    painter.Paint(list, frame, true);
-
-    const engine::Vec2 button = app.ScreenPoint(app.Object("New Game"));
-    runtime.Post({engine::InputEvent::Type::PointerDown, button});
-    runtime.Post({engine::InputEvent::Type::PointerUp, button});
-    DealTimes times;
-    for (int step = 0; step < kFrames; ++step) {
-        const double start = Now();
-        runtime.Step(PaintedApp::kFrame);
-        runtime.Draw(list);
-        const double drawn = Now();
-        painter.Paint(list, frame, false);
-        times.steps.push_back(1e6 * (drawn - start));
-        times.paints.push_back(1e6 * (Now() - drawn));
+    if (isDecodedAhead) {
+        platform::InterFonts twinFonts{program::AssetsPath()};
+        Deal(
+            game, twinFonts, list, [] {}, [&](double /*seconds*/) { images.MakeAhead(list); });
     }
-    if (driver::Table{app}.Hand(0).empty()) throw std::runtime_error("nothing was dealt");
+    DealTimes times;
+    Deal(
+        game, fonts, list, [&] { painter.Paint(list, frame, true); },
+        [&](double stepSeconds) {
+            const double start = Now();
+            painter.Paint(list, frame, false);
+            times.steps.push_back(1e6 * stepSeconds);
+            times.paints.push_back(1e6 * (Now() - start));
+        });
     return times;
 }
 
@@ -125,10 +142,12 @@ void MeasureFrames(Report& report) {
         // The same deal is repeated, so a frame's median leaves out the machine's interruptions.
         std::vector<Samples> steps;
         std::vector<Samples> paints;
+        std::vector<Samples> paintsAlone;
         for (int repeat = 0; repeat < kRepeats; ++repeat) {
-            DealTimes times = TimeDeal(game);
+            DealTimes times = TimeDeal(game, false);
             steps.push_back(std::move(times.steps));
             paints.push_back(std::move(times.paints));
+            paintsAlone.push_back(TimeDeal(game, true).paints);
         }
         const Samples stepMedians = MediansOfFrames(steps);
         const double busiest = Quantile(stepMedians, 1);
@@ -136,14 +155,16 @@ void MeasureFrames(Report& report) {
                    fmt::format("{:.2f}% of a frame ({:.0f} µs; the median one {:.0f})",
                                100 * busiest / kFrameMicroseconds, busiest, Median(stepMedians)),
                    "under 1%", busiest < kFrameMicroseconds / 100);
-        const Samples paintMedians = MediansOfFrames(paints);
-        const double slowest = Quantile(paintMedians, 1);
-        report.Add(
-            fmt::format("Painting the busiest frame of a deal at 1920 x 1080, {}", TitleOf(game)),
-            fmt::format("{:.0f}% of a frame ({:.2f} ms; the median one {:.2f})",
-                        100 * slowest / kFrameMicroseconds, slowest / 1000,
-                        Median(paintMedians) / 1000),
-            "under half", slowest < kFrameMicroseconds / 2);
+        for (const bool isAlone : {false, true}) {
+            const Samples medians = MediansOfFrames(isAlone ? paintsAlone : paints);
+            const double slowest = Quantile(medians, 1);
+            report.Add(fmt::format("Painting the busiest frame of a deal at 1920 x 1080, {}{}",
+                                   TitleOf(game), isAlone ? ", with its pictures read ahead" : ""),
+                       fmt::format("{:.0f}% of a frame ({:.2f} ms; the median one {:.2f})",
+                                   100 * slowest / kFrameMicroseconds, slowest / 1000,
+                                   Median(medians) / 1000),
+                       "under half", slowest < kFrameMicroseconds / 2);
+        }
     }
 }
 
