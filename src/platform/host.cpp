@@ -85,6 +85,9 @@ void Host::Open(engine::Runtime& runtime) {
 
     window_->FinishPainting();
     window_->Show();
+    // All of it, for a window that showed nothing.
+    const engine::Vec2 size = window_->PixelSize();
+    changes_ = {{0, 0, int(size.x), int(size.y)}};
     window_->Present(changes_);
     // Only now, since it would slow the loading of the graphics driver.
     KeepLargeBlocksOutOfTheHeap();
@@ -92,19 +95,34 @@ void Host::Open(engine::Runtime& runtime) {
     lastFrame_ = Clock::now();
 }
 
-// Most of the start goes into loading the graphics driver, and the pictures need not wait for that.
+// Most of the start goes into opening the window, and the first picture need not wait for that.
 void Host::OpenWindow(const engine::DrawList& firstPicture) {
+    const bool isSoftware = drawing_ == Drawing::Software;
+    if (isSoftware) pixelPainter_.emplace(images_);
+    const int width = int(firstPicture.screenSize.x);
+    const int height = int(firstPicture.screenSize.y);
+    std::vector<std::uint32_t> firstFrame;
     auto icon = std::async(std::launch::async, [&] {
         images_.MakeAhead(firstPicture);
+        if (isSoftware) {
+            firstFrame.resize(std::size_t(width) * height);
+            pixelPainter_->Paint(firstPicture, {firstFrame.data(), width, height, width}, true);
+        }
         return ReadIcon(resources_.SpriteAtlas());
     });
     window_.emplace(size_, Window::Display::Real, drawing_);
-    if (SDL_Renderer* renderer = window_->Renderer()) {
-        painter_.emplace(*renderer, images_);
-    } else {
-        pixelPainter_.emplace(images_);
-    }
+    if (SDL_Renderer* renderer = window_->Renderer()) painter_.emplace(*renderer, images_);
     if (const std::optional<Image> image = icon.get()) window_->SetIcon(*image);
+    if (!isSoftware) return;
+    // The window shows it as it is, unless it has not the size that was asked for.
+    const auto [frame, isNew] = window_->Frame();
+    if (frame.width != width || frame.height != height) return;
+    for (int y = 0; y < height; ++y) {
+        const auto row = firstFrame.begin() + std::ptrdiff_t(y) * width;
+        std::copy(row, row + width, frame.pixels + std::ptrdiff_t(y) * frame.stride);
+    }
+    shown_ = firstPicture;
+    isWindowStale_ = false;
 }
 
 void Host::RunFrame(engine::Runtime& runtime) {
