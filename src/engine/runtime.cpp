@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/draw/picture.h"
+#include "engine/picture.h"
 #include "engine/widgets/canvas.h"
 
 namespace engine {

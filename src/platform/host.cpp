@@ -131,7 +131,7 @@ void Host::RunFrame(engine::Runtime& runtime) {
     };
     const int rate = runtime.targetFrameRate > 0 ? runtime.targetFrameRate : kFastestFrameRate;
     const Seconds period{1.F / float(rate)};
-    Seconds rest{notice_.IsShowing() ? 0 : runtime.SecondsUntilDue()};
+    Seconds rest{notice_.IsShowing() || isWindowStale_ ? 0 : runtime.SecondsUntilDue()};
     if (isMinimised_) rest = Seconds{engine::Runtime::kLongestFrame};
 
     if (rest > period && std::exchange(hasPaintedSinceRest_, false)) {
@@ -148,6 +148,8 @@ void Host::RunFrame(engine::Runtime& runtime) {
     if (!isOnBeat) Step(runtime, elapsed - period);
 
     for (const SDL_Event& event : events) Handle(event, runtime);
+    // Not every change of the pixel size comes with an event.
+    if (window_->PixelSize() != fittedSize_) FitToWindow(runtime);
     Step(runtime, period);
     if (runtime.HasQuit() || isMinimised_ || !Paint(runtime)) return;
     window_->SetVSync(runtime.vSyncCount > 0);
@@ -188,20 +190,27 @@ void Host::Step(engine::Runtime& runtime, Seconds time) {
 }
 
 void Host::FitToWindow(engine::Runtime& runtime) {
+    fittedSize_ = window_->PixelSize();
     device_.SetDisplayDensity(window_->PixelsPerPoint());
-    translator_.SetWindow(window_->PixelSize(), window_->PixelsPerPoint());
-    runtime.Resize(window_->PixelSize());
+    translator_.SetWindow(fittedSize_, window_->PixelsPerPoint());
+    runtime.Resize(fittedSize_);
+    // A frame buffer of a new size is new, and is painted whole anyway.
+    if (painter_) isWindowStale_ = isResized_ = true;
 }
 
 bool Host::Paint(engine::Runtime& runtime) {
     runtime.Draw(next_);
-    notice_.Draw(fonts_, next_);
+    if (notice_.IsShowing())
+        notice_.Draw(fonts_, next_, runtime.GetPointerRouter().ControlBounds());
     const bool isStale = std::exchange(isWindowStale_, false);
     if (!isStale && next_ == shown_) return false;
     std::swap(shown_, next_);
     hasPaintedSinceRest_ = true;
     if (painter_) {
         painter_->Paint(shown_);
+        // The driver may have painted this one into its buffer of the old size, so the next frame
+        // is painted too.
+        if (std::exchange(isResized_, false)) isWindowStale_ = true;
         return true;
     }
     const auto [frame, isNew] = window_->Frame();

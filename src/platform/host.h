@@ -67,12 +67,15 @@ private:
     MixerAudio audio_{resources_.Folder()};
     CurlWeb web_;
     Notice notice_;
-    DesktopDevice device_{notice_};
+    DesktopDevice device_{[this](std::string text) { notice_.Show(std::move(text)); }};
 
     InputTranslator translator_;
     engine::DrawList shown_;
     engine::DrawList next_;
+    engine::Vec2 fittedSize_{0};
+    /// The window is painted at the next frame, whatever the draw list says.
     bool isWindowStale_ = true;
+    bool isResized_ = false;
     bool hasPaintedSinceRest_ = false;
     bool isMinimised_ = false;
     Clock::time_point lastFrame_;

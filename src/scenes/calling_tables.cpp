@@ -21,15 +21,21 @@ using cardgames::screens::CallingScreen;
 constexpr float kArrivalScale = 0.5F;
 constexpr int kOstraneRounds = 5;
 
-Toast& AddGameOverToast(GameObject& canvas) {
-    GameObject& plate = AddPanel(canvas, "Game over",
-                                 Placement::At(anchor::kBottom, {0, 0}, {380, 84}), theme::kRed, 42)
-                            .Object();
+/// "Game Over", and under it who won, since the score table's title names only the user's place.
+Toast& AddGameOverToast(GameObject& canvas, CallingScreen& screen) {
+    GameObject& plate =
+        AddPanel(canvas, "Game over", Placement::At(anchor::kBottom, {0, 0}, {720, 124}),
+                 theme::kRed, 42)
+            .Object();
     auto& toast = plate.AddComponent<Toast>();
-    toast.message = AddLabel(plate, "Message", Placement::Fill(), {},
+    toast.message = AddLabel(plate, "Message", Placement::At(anchor::kTop, {0, -42}, {640, 60}), {},
                              {.size = 46, .weight = engine::FontWeight::Bold});
-    toast.from = toast.fromBottom = {0, -60};
-    toast.to = toast.bottomPosition = {0, 60};
+    // Wide enough for one winner; the names of a shared win are made to fit.
+    screen.gameOverWinners =
+        AddLabel(plate, "Winners", Placement::At(anchor::kBottom, {0, 34}, {640, 44}), {},
+                 {.size = 32, .overflow = engine::Text::Overflow::Shrink});
+    toast.from = toast.fromBottom = {0, -80};
+    toast.to = toast.bottomPosition = {0, 80};
     return toast;
 }
 
@@ -44,7 +50,7 @@ void AddScores(const Table& table, CallingScreen& screen, CallingController& con
             &CallingController::OnClickGlassPane);
 
     screen.scoreView = AddScoreTable(table);
-    screen.toastGameOver = AddGameOverToast(table.canvas);
+    screen.toastGameOver = AddGameOverToast(table.canvas, screen);
     table.bannerFit.gameOverToast = screen.toastGameOver;
 }
 

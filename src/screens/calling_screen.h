@@ -49,6 +49,8 @@ public:
     engine::Handle<views::ScoreView> scoreView;
     engine::Handle<CallPopup> bidView;
     engine::Handle<Toast> toastGameOver;
+    /// Under "Game Over": who won.
+    engine::Handle<engine::Text> gameOverWinners;
     engine::Handle<engine::Button> scoreButton;
     float delayDistSingleCard = 0.05F;
     /// How much a card grows on its way to a computer seat.

@@ -4,12 +4,6 @@
 
 #include "engine/runtime.h"
 
-namespace {
-
-constexpr const char* kKeyIsOpened = "isInfoViewOpened";
-
-}  // namespace
-
 void InfoViewController::Start() {
     isInfoViewOpened = GetRuntime().preferences.GetInt(kKeyIsOpened) == 1;
     deltaX = 1 / static_cast<float>(std::max(1, elementCount - 1));

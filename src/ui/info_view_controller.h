@@ -7,6 +7,9 @@
 /// now or in an earlier run. The scene binds the buttons to the operations.
 class InfoViewController : public engine::Component {
 public:
+    /// The preference that is 1 once the user has paged to the end on this device.
+    static constexpr const char* kKeyIsOpened = "isInfoViewOpened";
+
     void Next();
     void Previous();
     void Open();

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
+#include "engine/widgets/pointer_router.h"
 #include "platform/ports/disk_files.h"
 #include "program/windowed_app.h"
 
@@ -44,25 +47,65 @@ TEST_F(RealWindow, ShowsTheLobbyAndClosesCleanlyOnASignalOrTheBackKey) {
     ExpectCleanExit();
 }
 
-TEST_F(RealWindow, FitsTheLobbyToANewSize) {
+// Nothing else moves there, so only the resize itself can bring the window up to date.
+TEST_F(RealWindow, RepaintsTheLobbyAndAStartScreenAtOnceAfterAResize) {
+    const auto resizeTo = [&](int width, int height) {
+        app.display.Xdotool({"search", "--name", "^Card Table$", "windowsize",
+                             std::to_string(width), std::to_string(height)});
+        // The twin is painted on black at the old size, as a smaller window stands on the display.
+        app.Twin().GetRuntime().Resize({width, height});
+        app.Twin().GetRuntime().background = {0, 0, 0, 1};
+        app.Settle();
+    };
     app.Start();
-    app.display.Xdotool({"search", "--name", "^Card Table$", "windowsize", "480", "360"});
-
-    // The twin is painted on black at the old size, as the smaller window stands on the display.
-    app.Twin().GetRuntime().Resize({480, 360});
-    app.Twin().GetRuntime().background = {0, 0, 0, 1};
-    app.Tap("Settings");
-    app.Settle();
+    for (const std::string_view place : {"lobby", "Ostrane"}) {
+        SCOPED_TRACE(place);
+        if (place != "lobby") app.Tap(place);
+        app.Settle();
+        resizeTo(480, 270);
+        resizeTo(640, 280);
+        resizeTo(640, 360);
+    }
 }
 
-TEST_F(RealWindow, SharingFillsTheClipboardAndSaysSoForAMoment) {
+/// The places where the picture has changed.
+std::vector<engine::Vec2> Changes(const platform::Image& before, const platform::Image& after) {
+    constexpr int kNoise = 24;
+    std::vector<engine::Vec2> changes;
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            const platform::Pixel one = before.At(x, y);
+            const platform::Pixel other = after.At(x, y);
+            if (std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) >
+                kNoise) {
+                changes.emplace_back(x, y);
+            }
+        }
+    }
+    return changes;
+}
+
+TEST_F(RealWindow, SharingFillsTheClipboardAndSaysSoForAMomentWithoutCoveringAButton) {
     app.Start();
     const platform::Image lobby = app.Settle();
+    const std::vector<engine::Rect> buttons =
+        app.Twin().GetRuntime().GetPointerRouter().ControlBounds();
+    ASSERT_GE(buttons.size(), 6U) << "three tiles and three round buttons";
     app.Tap("Share");
 
-    const auto showsNotice = [&] { return app.display.Capture().At(320, 353).r > 200; };
-    EXPECT_LT(lobby.At(320, 353).r, 100);
-    EXPECT_TRUE(Eventually(showsNotice));
+    const auto coversAButton = [&](const std::vector<engine::Vec2>& changes) {
+        return std::ranges::any_of(buttons, [&](const engine::Rect& button) {
+            return std::ranges::any_of(changes,
+                                       [&](engine::Vec2 at) { return button.Contains(at); });
+        });
+    };
+    // A notice of one line is at least a thousand pixels, even in this small window. The Share
+    // button may still be lit in its first frames, but a notice that covers a button does so
+    // for as long as it shows.
+    EXPECT_TRUE(Eventually([&] {
+        const std::vector<engine::Vec2> changes = Changes(lobby, app.display.Capture());
+        return changes.size() > 1000 && !coversAButton(changes);
+    }));
     desktop::Process paste{{"xclip", "-out", "-selection", "clipboard"}, app.display.Environment()};
     EXPECT_EQ(paste.Wait(), 0);
     EXPECT_EQ(paste.Output(), app.Twin().config.shareText);
@@ -77,8 +120,10 @@ TEST_F(RealWindow, CutsAShareTextThatTheClipboardCouldNotHold) {
     std::ofstream{config} << nlohmann::json{{"shareText", text}}.dump();
     app.command = {ProgramPath(), "--config", config};
     app.Start();
+    const platform::Image lobby = app.Settle();
     app.Tap("Share");
-    EXPECT_TRUE(Eventually([&] { return app.display.Capture().At(320, 353).r > 200; }));
+    EXPECT_TRUE(Eventually([&] { return Changes(lobby, app.display.Capture()).size() > 1000; }))
+        << "the notice";
 
     desktop::Process paste{{"xclip", "-out", "-selection", "clipboard"}, app.display.Environment()};
     EXPECT_EQ(paste.Wait(), 0);

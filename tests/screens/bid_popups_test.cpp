@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "engine/draw/draw_list.h"
+#include "engine/widgets/canvas.h"
 #include "screens/at_table.h"
 
 namespace screens_test {
@@ -76,6 +78,45 @@ TEST(BidPopup, StepsAndSlidesBetweenTheLowestBidAnd28) {
     popup.Open(true);
     EXPECT_EQ(shown, "16");
     EXPECT_TRUE(popup.btnInc->interactable);
+}
+
+TEST(BidPopup, TheKnobIsDraggedFromWhereverItIsTakenAtEitherEndOfTheTrack) {
+    AtTable app{Game::Sendavo};
+    auto& popup = *app.Find<SendavoScreen>().bidView;
+    popup.SetMinValue(16);
+    popup.Open(true);
+    app.WaitForControl("Bid");
+    engine::Slider& slider = *popup.slider;
+    engine::GameObject& knob = *slider.handle;
+    const auto knobAt = [&](float value) {
+        slider.SetValue(value);
+        // As the window would, which lays the knob out.
+        engine::DrawList picture;
+        app.GetRuntime().Draw(picture);
+        return app.ScreenPoint(knob);
+    };
+    const float step = (knobAt(28).x - knobAt(16).x) / 12;
+    // Of the disc that shows.
+    const float radius = knob.Find("Knob")->Size().x / 2 *
+                         engine::Canvas::PixelsPerUnit(app.GetRuntime().MainCamera().screenSize);
+
+    struct Case {
+        float value;
+        /// Where the knob is taken, from its middle, in radii.
+        float grip;
+        float steps;
+        float after;
+    };
+    // Past the ends of the track a part of the knob stands out, and at the lowest bid its middle
+    // lies on the very end.
+    for (const Case each : {Case{16, 0, 3, 19}, Case{16, -0.8F, 3, 19}, Case{28, 0.8F, -3, 25},
+                            Case{28, 0, -12, 16}, Case{22, 0.8F, 0, 22}, Case{22, -0.8F, 2, 24}}) {
+        SCOPED_TRACE(testing::Message() << each.value << " taken at " << each.grip);
+        const engine::Vec2 taken = knobAt(each.value) + engine::Vec2{each.grip * radius, 0};
+        app.Drag(taken, taken + engine::Vec2{each.steps * step, 0});
+        EXPECT_EQ(slider.Value(), each.after);
+    }
+    EXPECT_EQ(popup.txtValue->text, "24");
 }
 
 TEST(BidPopup, SaysWhoBidWhatAndWhetherMatchingIsEnough) {

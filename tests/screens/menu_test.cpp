@@ -122,3 +122,34 @@ TEST_P(EveryTable, NothingEverCoversTheMenuButton) {
 }
 
 }  // namespace screens_test
+
+namespace screens_test {
+
+TEST(Menu, TheTipToSeeHowToPlayGoesOnceItHasBeenReadToTheEnd) {
+    AtTable app{Game::Ostrane};
+    EXPECT_TRUE(app.IsShown("Menu tip"));
+    app.Tap("Menu");
+    app.TapWhenReady("How to play", 1);
+    app.TapWhenReady("Next page", 1);
+    app.PressBack();
+    app.Wait(1);
+    EXPECT_TRUE(app.IsShown("Menu tip")) << "only a page was read";
+
+    app.Tap("Menu");
+    app.TapWhenReady("How to play", 1);
+    while (app.CanTap("Next page")) app.TapWhenReady("Next page", 1);
+    app.Step();
+    EXPECT_FALSE(app.IsShown("Menu tip"));
+    app.TapWhenReady("Done reading", 1);
+    app.LeaveTable();
+    app.Restart();
+    for (const Game game : {Game::Sendavo, Game::Vornel}) {
+        app.OpenTable(game);
+        app.Step(2);
+        EXPECT_TRUE(app.IsShown("New Game"));
+        EXPECT_FALSE(app.IsShown("Menu tip")) << TitleOf(game);
+        app.LeaveTable();
+    }
+}
+
+}  // namespace screens_test

@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+#include "engine/draw/draw_list.h"
 
 #include "screens/at_table.h"
 #include "screens/ostrane_screen.h"
@@ -93,7 +98,59 @@ TEST(Chips, OnlyOstraneReportsChipsThatHadNoWayToGo) {
     EXPECT_EQ(reportsAfterMoving(app, app.Find<OstraneScreen>()), 2);
 }
 
+/// The middles of the flakes in the air, in window pixels: what the confetti adds to the picture.
+std::vector<engine::Vec2> Flakes(const AtTable& app, engine::GameObject& confetti) {
+    engine::DrawList with;
+    engine::DrawList without;
+    app.GetRuntime().Draw(with);
+    confetti.SetActive(false);
+    app.GetRuntime().Draw(without);
+    confetti.SetActive(true);
+    const auto first = std::ranges::mismatch(with.items, without.items).in1 - with.items.begin();
+    const std::size_t count = with.items.size() - without.items.size();
+    std::vector<engine::Vec2> flakes;
+    for (std::size_t i = first; i < first + count; ++i) {
+        const auto& corners = std::get<engine::DrawQuad>(with.items.at(i)).corners;
+        flakes.push_back((corners[0] + corners[1] + corners[2] + corners[3]) / 4.0F);
+    }
+    return flakes;
+}
+
 }  // namespace
+
+TEST_P(EveryTable, EachSeatsConfettiStaysAboutItsOwnBadge) {
+    for (const engine::Vec2 size : {engine::Vec2{1280, 720}, {1024, 768}, {1680, 720}}) {
+        AtTable app{GetParam(), {.screenSize = size}};
+        const auto& screen = app.Find<TableScreen>();
+        const auto& game = app.table.Record();
+        std::vector<engine::Vec2> badges(4);
+        for (int seat = 0; seat < 4; ++seat) {
+            badges[seat] = app.ScreenPoint(screen.BadgeOf(game, seat).Object());
+        }
+        for (int seat = 0; seat < 4; ++seat) {
+            auto& confetti = *screen.SeatViewOf(game, seat).winEffectParticle;
+            confetti.Play();
+            int strays = 0;
+            int outside = 0;
+            int seen = 0;
+            while (confetti.IsPlaying()) {
+                app.Step();
+                for (const engine::Vec2 flake : Flakes(app, confetti.Object())) {
+                    ++seen;
+                    const float own = glm::distance(flake, badges[seat]);
+                    for (int other = 0; other < 4; ++other) {
+                        strays += other != seat && glm::distance(flake, badges[other]) <= own;
+                    }
+                    outside += !engine::Rect{engine::Vec2{0}, size}.Contains(flake);
+                }
+            }
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", seat " << seat);
+            EXPECT_GT(seen, 0);
+            EXPECT_EQ(strays, 0);
+            EXPECT_EQ(outside, 0);
+        }
+    }
+}
 
 TEST_P(EveryTable, AMissingSeatViewIsSkippedWhenBidsAndRoundsEnd) {
     AtTable app{GetParam()};

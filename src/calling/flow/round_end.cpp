@@ -1,5 +1,7 @@
 #include "calling/flow/calling_controller.h"
 
+#include <string>
+
 namespace com::ravik::cardgames::calling {
 
 using enum core::GameState;
@@ -7,6 +9,19 @@ using enum core::GameState;
 namespace {
 
 constexpr float kWaitBetweenRounds = 1;
+
+/// Names all who share the first place, since the score table's title gives only the user's.
+std::string WinnersLine(const GameData& game) {
+    const std::vector<int> winners = game.GetGameWinners();
+    std::string names;
+    for (std::size_t i = 0; i < winners.size(); ++i) {
+        if (i > 0) names += i + 1 == winners.size() ? " and " : ", ";
+        const Player* player = game.GetParticipantInSeat(winners[i]);
+        names += player ? player->GetDisplayName() : "?";
+    }
+    const bool isOneOther = winners.size() == 1 && winners.front() != game.userSeatNo;
+    return names + (isOneOther ? " wins" : " win");
+}
 
 }  // namespace
 
@@ -29,6 +44,7 @@ void CallingController::ShowGameOverToast() {
     Toast& toast = *uiController->toastGameOver;
     toast.Object().SetActive(true);
     toast.isAutoHide = false;
+    uiController->gameOverWinners->text = WinnersLine(*gameData);
     toast.Show("Game Over", Toast::BOTTOM, Toast::LONG);
 }
 

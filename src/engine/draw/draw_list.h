@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/draw/font_weight.h"
 #include "engine/draw/sprite.h"
-#include "engine/ports/fonts.h"
 
 namespace engine {
 

@@ -1,10 +1,8 @@
 #include "engine/input/input.h"
 
-#include "engine/widgets/pointer_router.h"
-
 namespace engine {
 
-void Input::BeginFrame(PointerRouter& widgets) {
+void Input::BeginFrame(InputReceiver& widgets) {
     isBackKeyDown_ = false;
     if (touch_ && (touch_->phase == TouchPhase::Ended || touch_->phase == TouchPhase::Canceled)) {
         touch_.reset();
@@ -19,12 +17,12 @@ void Input::BeginFrame(PointerRouter& widgets) {
     }
 }
 
-bool Input::Take(const InputEvent& event, PointerRouter& widgets) {
+bool Input::Take(const InputEvent& event, InputReceiver& widgets) {
     // This looks before the widgets act, so that the tap which closes a pop-up does not also land
     // on the card beneath it.
     const auto touch = [&](TouchPhase phase) {
         touch_ = Touch{phase, event.position};
-        const bool isOnWidget = widgets.HitTest(event.position).widget != nullptr;
+        const bool isOnWidget = widgets.IsOverWidget(event.position);
         if (phase == TouchPhase::Began) isBegunOnUI_ = isOnWidget;
         isOverUI_ = isOnWidget || isBegunOnUI_;
     };

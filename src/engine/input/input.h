@@ -39,7 +39,20 @@ struct Touch {
     Vec2 position{0};
 };
 
-class PointerRouter;
+/// Where the events of a frame go on to: the widgets. Positions are window pixels.
+class InputReceiver {
+public:
+    virtual ~InputReceiver() = default;
+
+    /// A widget there catches the pointer.
+    virtual bool IsOverWidget(Vec2 position) const = 0;
+    virtual void Press(Vec2 position) = 0;
+    virtual void Move(Vec2 position) = 0;
+    virtual void Release(Vec2 position) = 0;
+    virtual void Cancel() = 0;
+    virtual void Wheel(Vec2 position, Vec2 notches) = 0;
+    virtual void Type(const InputEvent& key) = 0;
+};
 
 /// The input of the current frame. A frame takes one press, release or back key at most and leaves
 /// the rest for the next, so that even the quickest tap is seen to begin and to end.
@@ -55,12 +68,12 @@ public:
     bool TakeBackKey() { return std::exchange(isBackKeyDown_, false); }
 
     void Post(InputEvent event) { events_.push_back(std::move(event)); }
-    void BeginFrame(PointerRouter& widgets);
+    void BeginFrame(InputReceiver& widgets);
     bool HasPendingEvents() const { return !events_.empty(); }
 
 private:
     /// True if the event is all that this frame takes.
-    bool Take(const InputEvent& event, PointerRouter& widgets);
+    bool Take(const InputEvent& event, InputReceiver& widgets);
 
     std::deque<InputEvent> events_;
     std::optional<Touch> touch_;

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-namespace engine {
+#include "engine/draw/font_weight.h"
 
-enum class FontWeight { Regular, SemiBold, Bold };
+namespace engine {
 
 class Fonts {
 public:

@@ -1,7 +1,9 @@
 #include "engine/widgets/pointer_router.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <utility>
 
 #include "engine/base/utf8.h"
@@ -37,6 +39,28 @@ PointerRouter::Hit PointerRouter::HitTest(Vec2 position) const {
         if (canvas->sortingOrder >= 0) canvas->Visit(Canvas::Pass::Pointer, test);
     }
     return hit;
+}
+
+std::vector<Rect> PointerRouter::ControlBounds() const {
+    std::vector<Rect> bounds;
+    const auto add = [&](Widget& widget, const WidgetState& state) {
+        const auto* control = dynamic_cast<const Selectable*>(&widget);
+        if (!control || !control->showsState || !state.blocksPointer) return;
+        const Rect local = widget.Object().LocalRect();
+        Rect rect{Vec2{INFINITY}, Vec2{-INFINITY}};
+        for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y},
+                                  Vec2{local.max.x, local.min.y}}) {
+            rect.min = glm::min(rect.min, state.toScreen(corner));
+            rect.max = glm::max(rect.max, state.toScreen(corner));
+        }
+        rect.min = glm::max(rect.min, state.clip.min);
+        rect.max = glm::min(rect.max, state.clip.max);
+        if (rect.min.x < rect.max.x && rect.min.y < rect.max.y) bounds.push_back(rect);
+    };
+    for (Canvas* canvas : Canvas::InDrawingOrder(runtime_)) {
+        if (canvas->sortingOrder >= 0) canvas->Visit(Canvas::Pass::Pointer, add);
+    }
+    return bounds;
 }
 
 bool PointerRouter::WantsText() const {

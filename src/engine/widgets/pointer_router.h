@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/widgets/widget.h"
@@ -12,7 +13,7 @@ class ScrollRect;
 class Selectable;
 
 /// Brings the pointer and the keyboard to the widgets. Positions are window pixels.
-class PointerRouter {
+class PointerRouter final : public InputReceiver {
 public:
     struct Hit {
         /// The topmost widget that catches the pointer, or null.
@@ -24,15 +25,18 @@ public:
     explicit PointerRouter(Runtime& runtime) : runtime_(runtime) {}
 
     Hit HitTest(Vec2 position) const;
+    bool IsOverWidget(Vec2 position) const override { return HitTest(position).widget != nullptr; }
+    /// Where the pointer finds a control that looks like one, on the screen and within its clip.
+    std::vector<Rect> ControlBounds() const;
     /// An input field has the keyboard.
     bool WantsText() const;
 
-    void Press(Vec2 position);
-    void Move(Vec2 position);
-    void Release(Vec2 position);
-    void Cancel();
-    void Wheel(Vec2 position, Vec2 notches);
-    void Type(const InputEvent& key);
+    void Press(Vec2 position) override;
+    void Move(Vec2 position) override;
+    void Release(Vec2 position) override;
+    void Cancel() override;
+    void Wheel(Vec2 position, Vec2 notches) override;
+    void Type(const InputEvent& key) override;
     /// Works out what looks hovered and pressed; things move under a pointer that rests.
     void RefreshLooks();
 

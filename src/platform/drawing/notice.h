@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/draw/draw_list.h"
+#include "engine/ports/fonts.h"
 
 namespace platform {
 
@@ -12,11 +15,16 @@ public:
     void Show(std::string text);
     void Step(float seconds);
     bool IsShowing() const { return secondsLeft_ > 0; }
-    void Draw(engine::Fonts& fonts, engine::DrawList& list) const;
+    /// Adds it above the bottom edge, or as near there as it can be without covering any of
+    /// `controls`, which are in window pixels. Once placed it stays while it covers none.
+    void Draw(engine::Fonts& fonts, engine::DrawList& list,
+              const std::vector<engine::Rect>& controls);
 
 private:
     std::string text_;
     float secondsLeft_ = 0;
+    /// From the middle of the bottom edge to its own, in canvas units.
+    std::optional<engine::Vec2> offset_;
 };
 
 }  // namespace platform

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "platform/drawing/notice.h"
 
 namespace platform {
 namespace {
@@ -61,16 +60,16 @@ void DesktopDevice::Share(const engine::ShareRequest& request) {
         text.resize(end);
     }
     const bool isCopied = SDL_SetClipboardText(text.c_str()) == 0;
-    notice_.Show(isCopied ? "Copied to the clipboard" : "The clipboard is not available");
+    tell_(isCopied ? "Copied to the clipboard" : "The clipboard is not available");
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {
     if (!IsWebAddress(url)) {
         if (!url.empty()) engine::LogWarning("Not a web address: " + url);
-        notice_.Show("There is no page to open");
+        tell_("There is no page to open");
     } else if (SDL_OpenURL(url.c_str()) != 0) {
         engine::LogWarning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
-        notice_.Show("The page could not be opened");
+        tell_("The page could not be opened");
     }
 }
 

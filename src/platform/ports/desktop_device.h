@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/ports/device.h"
 
@@ -8,12 +11,13 @@ struct _SDL_Haptic;  // NOLINT(bugprone-reserved-identifier): SDL's own name
 
 namespace platform {
 
-class Notice;
-
 /// Does what a desktop can in place of what a phone would.
 class DesktopDevice final : public engine::Device {
 public:
-    explicit DesktopDevice(Notice& notice) : notice_(notice) {}
+    /// Tells the user in a line of the host's own.
+    using Tell = std::function<void(std::string text)>;
+
+    explicit DesktopDevice(Tell tell) : tell_(std::move(tell)) {}
     ~DesktopDevice() override;
 
     void Vibrate() override;
@@ -27,7 +31,7 @@ public:
     void SetDisplayDensity(float pixelsPerPoint) { density_ = pixelsPerPoint; }
 
 private:
-    Notice& notice_;
+    Tell tell_;
     float density_ = 1;
     /// Looked for at the first vibration, and null if there was none.
     std::optional<_SDL_Haptic*> haptic_;

@@ -78,7 +78,13 @@ engine::ParticleEffect& AddConfetti(GameObject& seat, Slot slot) {
                          .AddComponent<engine::ParticleEffect>();
     confetti.direction = kLayouts[slot].confettiDirection;
     confetti.spread = 110;
-    if (slot == kTopSlot) confetti.speed *= 0.7F;
+    confetti.speed = 560;
+    confetti.gravity = 260;
+    confetti.lifetime = 1.6F;
+    if (slot == kTopSlot) {
+        confetti.spread = 200;
+        confetti.speed *= 0.5F;
+    }
     confetti.colors = {theme::kGold, theme::kPaper, theme::kLightRed, Color::FromHex(0x7fb5dc)};
     return confetti;
 }

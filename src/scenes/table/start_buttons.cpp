@@ -1,10 +1,12 @@
 #include <cstdlib>
 
+#include "engine/runtime.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/shapes.h"
 #include "scenes/kit/shown_while.h"
 #include "scenes/table/table.h"
+#include "ui/info_view_controller.h"
 
 namespace scenes {
 namespace {
@@ -42,6 +44,11 @@ void AddWelcome(GameObject& welcome, const TableLook& look) {
              {.size = theme::kButtonText, .weight = engine::FontWeight::Regular});
 }
 
+/// Until How to play has been read to its end, at this table or another.
+bool IsNewHere(const engine::Runtime& runtime) {
+    return runtime.preferences.GetInt(InfoViewController::kKeyIsOpened) != 1;
+}
+
 void AddMenuTip(GameObject& tip) {
     AddLabel(tip, "Words",
              Placement::At(anchor::kTopLeft, {kCornerInset + 370, -kCornerInset}, {600, 48}),
@@ -64,7 +71,10 @@ void AddStartButtons(const Table& table, const TableLook& look) {
 
     GameObject& newGame = screen.newGameButton->Object();
     AddWelcome(AddShownWith(table.middle, "Welcome", newGame), look);
-    AddMenuTip(AddShownWith(table.canvas, "Menu tip", newGame));
+    AddMenuTip(
+        AddShownWhile(table.canvas, "Menu tip", [newGame = engine::Handle<GameObject>{newGame}] {
+            return newGame->IsActiveSelf() && IsNewHere(newGame->GetRuntime());
+        }));
 }
 
 }  // namespace scenes

@@ -119,12 +119,17 @@ TEST_P(Play, GamesAreCountedAndTheWinnerDealsTheNext) {
     app.StartGame(ThisGame());
     EXPECT_TRUE(Session().isOfflineVisited);
     int games = 0;
-    for (const int winner : {2, 0}) {
+    const struct {
+        int winner;
+        const char* notice;
+    } kGames[] = {{2, "Top wins"}, {0, "You win"}};
+    for (const auto& [winner, notice] : kGames) {
         EXPECT_EQ(app.Profile().VornelGamePlayCount(), ++games);
         Record().gameLength = 1;
         Record().finalScores.at(winner) = 50;
         user.PlayToGameOver();
         EXPECT_TRUE(table.View().seatViews.at(winner)->winEffectParticle->IsPlaying());
+        EXPECT_THAT(DescribePicture(app), testing::Contains(testing::HasSubstr(notice)));
 
         app.TapWhenReady("Play Again");
         EXPECT_FALSE(app.IsShown("Play Again"));

@@ -67,9 +67,10 @@ engine::Slider& AddSlider(GameObject& frame) {
     slider.wholeNumbers = true;
     AddPanel(object, "Track", bar, theme::kRaised, 7);
     slider.fill = AddPanel(object, "Fill", bar, theme::kGold, 7).Object();
-    slider.handle =
-        AddImage(object, "Handle", Centered({0, 0}, {56, 56}), art::Disc(28), theme::kGold)
-            .Object();
+    // The knob is taken by a square as large as any other control, around the disc that shows.
+    GameObject& handle = object.AddChild("Handle", Centered({0, 0}, Vec2{theme::kTapSize}));
+    AddImage(handle, "Knob", Centered({0, 0}, {56, 56}), art::Disc(28), theme::kGold);
+    slider.handle = handle;
     return slider;
 }
 

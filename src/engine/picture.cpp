@@ -1,4 +1,4 @@
-#include "engine/draw/picture.h"
+#include "engine/picture.h"
 
 #include <algorithm>
 

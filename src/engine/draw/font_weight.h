@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class FontWeight { Regular, SemiBold, Bold };
+
+}  // namespace engine
