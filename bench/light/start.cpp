@@ -38,7 +38,9 @@ void MeasureStart(Report& report) {
     for (int run = 0; run < kRuns; ++run) {
         const Start empty = TimeStart(display, {EMPTY_WINDOW});
         const Start soft = TimeStart(display, {EMPTY_WINDOW, "--software"}, kSoftwareFrameBuffer);
-        const Start app = TimeStart(display, {program::ProgramPath(), "--data-dir", data.Path()});
+        std::vector<std::string> command = AppCommand();
+        command.insert(command.end(), {"--data-dir", data.Path()});
+        const Start app = TimeStart(display, command);
         appTimes.push_back(1000 * app.toFirstFrame);
         emptyTimes.push_back(1000 * empty.toFirstFrame);
         softTimes.push_back(1000 * soft.toFirstFrame);

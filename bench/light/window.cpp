@@ -138,6 +138,7 @@ void StartWithMusicOff(WindowedApp& app) {
     std::filesystem::create_directories(app.dataFolder);
     std::ofstream{app.dataFolder + '/' + engine::Preferences::kFileName} << R"({"theme": 0})";
     app.environment = {ProbeVariable(), "SDL_AUDIODRIVER=dummy"};
+    app.command = AppCommand();
     app.Start();
 }
 
