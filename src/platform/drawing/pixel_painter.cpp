@@ -544,7 +544,7 @@ void Turn(const Bitmap& source, const TexelMap& map, const Corners& reach, const
             for (int edge = 0; edge < 4; ++edge) {
                 nearest = std::min(nearest, distancesAtStart[edge] + edges.inwards[edge].x * along);
             }
-            if (nearest < 1) pixel = Scale(pixel, Word(std::max(nearest, 0.F) * 255 + 0.5F));
+            if (nearest < 1) pixel = Scale(pixel, Word(std::lround(std::max(nearest, 0.F) * 255)));
             emit(x, y, pixel);
         }
     }
@@ -689,9 +689,10 @@ void PixelPainter::Paint(const engine::DrawQuad& quad, const Bitmap& source,
         }
     }
     // Anything else is resampled once for where it lies, and kept while it stays there.
-    const auto [placement, area] = PlacementOf(quad, source);
+    const std::pair<Placement, PixelBox> placing = PlacementOf(quad, source);
+    const PixelBox& area = placing.second;
     if (area.IsEmpty()) return;
-    const Bitmap& placed = placed_.Get(placement, [&] { return Place(quad, source, area); });
+    const Bitmap& placed = placed_.Get(placing.first, [&] { return Place(quad, source, area); });
     Lay<false>(frame_, placed, area.left, area.top, within, tint);
 }
 
