@@ -544,7 +544,9 @@ void Turn(const Bitmap& source, const TexelMap& map, const Corners& reach, const
             for (int edge = 0; edge < 4; ++edge) {
                 nearest = std::min(nearest, distancesAtStart[edge] + edges.inwards[edge].x * along);
             }
-            if (nearest < 1) pixel = Scale(pixel, Word(std::lround(std::max(nearest, 0.F) * 255)));
+            // Rounded to the nearest 255th, without a call into the maths library.
+            const auto fading = [](float part) { return (Word(part * 510) + 1) >> 1; };
+            if (nearest < 1) pixel = Scale(pixel, fading(std::max(nearest, 0.F)));
             emit(x, y, pixel);
         }
     }
