@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <signal.h>
 
 #include <csignal>
 #include <cstdio>
@@ -34,7 +35,10 @@ AppConfig ReadConfig(engine::Resources& resources, const platform::Options& opti
 }
 
 /// SDL turns SIGTERM into a request to quit, which saves the game; a closed terminal must too.
+/// Like SDL with SIGTERM, this leaves a hang-up that the app was started to ignore ignored.
 void QuitOnHangUp() {
+    struct sigaction was {};
+    if (sigaction(SIGHUP, nullptr, &was) == 0 && was.sa_handler == SIG_IGN) return;
     std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
 }
 

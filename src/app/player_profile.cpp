@@ -23,7 +23,14 @@ bool PlayerProfile::Flag(std::string_view key) const {
     return false;
 }
 
-int PlayerProfile::Count(std::string_view key) const { return preferences.GetInt(key); }
+int PlayerProfile::Count(std::string_view key) const {
+    const std::optional<int> value = preferences.FindInt(key);
+    if (!value && preferences.Contains(key)) {
+        engine::LogWarning(
+            fmt::format("The count \"{}\" holds no integer, and reads as none", key));
+    }
+    return value.value_or(0);
+}
 
 void PlayerProfile::SetCount(std::string_view key, int count) { preferences.SetInt(key, count); }
 

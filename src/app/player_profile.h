@@ -64,6 +64,7 @@ public:
     void SetIsRatedApp(bool isSet) { SetFlag(KEY_IS_RATED_APP, isSet); }
 
 private:
+    /// 0 when the key holds no integer; a value of another type is logged.
     int Count(std::string_view key) const;
     void SetCount(std::string_view key, int count);
     /// Only 1 is set. Any other value than 0 is logged.

@@ -150,4 +150,20 @@ TEST(PlayerProfile, AFlagOfAnyOtherValueThanOneOrZeroIsLogged) {
     EXPECT_THAT(log.lines[1], testing::HasSubstr("sendavo.hasSaveGame"));
 }
 
+TEST(PlayerProfile, ACountThatHoldsNoIntegerIsLoggedAndReadsAsNone) {
+    fakes::Rig rig;
+    fakes::RecordedLog log;
+    engine::Preferences& preferences = rig.GetRuntime().preferences;
+    const PlayerProfile& profile = PlayerProfile::Instance(rig.GetRuntime());
+    EXPECT_EQ(profile.VornelGameWinCount(), 0);
+    preferences.SetString("vornel.count.win", "4");
+    EXPECT_EQ(profile.VornelGameWinCount(), 0);
+    ASSERT_EQ(log.lines.size(), 1U);
+    EXPECT_THAT(log.lines[0], testing::HasSubstr("\"vornel.count.win\""));
+
+    preferences.SetInt("vornel.count.win", 4);
+    EXPECT_EQ(profile.VornelGameWinCount(), 4);
+    EXPECT_EQ(log.lines.size(), 1U);
+}
+
 }  // namespace

@@ -66,6 +66,15 @@ TEST_F(RealGame, KeepsAResumedGameThroughAKillAndSavesOnAHangUp) {
     EXPECT_EQ(Hand(), fresh);
 }
 
+TEST_F(RealGame, PlaysOnThroughAHangUpThatItWasStartedToIgnore) {
+    // As nohup starts it.
+    app.command = {"/bin/sh", "-c", R"(trap '' HUP; exec "$0" "$@")", ProgramPath()};
+    SitDownAndTap("New Game");
+    app.Process().Signal(SIGHUP);
+    PlayACard();
+    EXPECT_EQ(app.Stop(SIGTERM), 0);
+}
+
 TEST_F(RealGame, PlaysOnAndSaysWhyWhenItCannotSave) {
     // Permissions would not stop root, but nobody can make a folder inside a file.
     std::ofstream{app.scratch / "file"} << "in the way";

@@ -10,6 +10,7 @@
 #include "calling/rules/holding.h"
 #include "calling/rules/pack_deck.h"
 #include "calling/rules/player.h"
+#include "core/card_census.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
 
@@ -50,6 +51,8 @@ public:
     CardPtr GetParticipantCardAt(int cardIndex, int seat);
     CardPtr GetParticipantCardWitRawValue(int rawValue, int seat);
     void ReturnHandsToDeck();
+    /// The cards in the hands, on the table and in the deck.
+    core::CardCensus TakeCensus() const;
 
     // A round, step by step.
     /// Resets for the next round, in which the seat after the dealer calls and leads first.
@@ -73,6 +76,9 @@ public:
     bool IsTrickFull() const { return trickCompleteCount >= TRICK_PER_TRICK_ROUND; }
     /// Gives the trick and the lead to its winner, and its cards to the deck.
     void AwardTrick();
+    /// Each seat's trick value is 0 or a card on the table, and the noted top card is one of the
+    /// led suit there.
+    bool IsTrickAsRecorded() const;
     /// Readies the next trick, if there is one.
     void CountTrick();
     bool AreAllTricksPlayed() const { return trickRoundCount >= TRICK_ROUND_PER_ROUND; }

@@ -1,8 +1,32 @@
 #include <algorithm>
 
 #include "calling/rules/game_data.h"
+#include "engine/base/invariant.h"
 
 namespace com::ravik::cardgames::calling {
+namespace {
+
+constexpr std::string_view kCardKept = "a card is lost or lies in two places";
+
+}  // namespace
+
+core::CardCensus GameData::TakeCensus() const {
+    core::CardCensus census;
+    for (const CardList& hand : playerCards) census.Count(hand);
+    return census.Count(middleCards).Count(GetDeck().GetAllCards());
+}
+
+bool GameData::IsTrickAsRecorded() const {
+    const auto isOnTable = [this](int card) {
+        return std::any_of(middleCards.begin(), middleCards.end(),
+                           [card](const CardPtr& held) { return held->rawValue == card; });
+    };
+    for (int seat = 0; seat < seatCount; ++seat) {
+        if (TrickValue(seat) != 0 && !isOnTable(TrickValue(seat))) return false;
+    }
+    return middleCards.empty() ||
+           (SuitOf(play) == SuitOf(middleCards.front()->rawValue) && isOnTable(play));
+}
 
 void GameData::BeginRound() {
     ResetValueForNewRound();
@@ -45,9 +69,11 @@ int GameData::NoteCard(int card, bool leads) {
 }
 
 CardPtr GameData::LayChosenCard(int seat, int trickValue) {
+    const auto census = engine::CountBefore([this] { return TakeCensus(); });
     TrickValue(seat) = trickValue;
     CardPtr card = GetParticipantCardWitRawValue(cvalue, seat);
     if (card) middleCards.push_back(card);
+    engine::Invariant([&] { return TakeCensus() == census; }, kCardKept);
     return card;
 }
 
@@ -63,6 +89,9 @@ void GameData::PassTurn() {
 }
 
 void GameData::AwardTrick() {
+    engine::Invariant([this] { return IsTrickAsRecorded(); },
+                      "the trick's values are not those of its cards");
+    const auto census = engine::CountBefore([this] { return TakeCensus(); });
     int winner = 0;
     for (int seat = 1; seat < seatCount; ++seat) {
         if (TrickValue(seat) > TrickValue(winner)) winner = seat;
@@ -71,11 +100,19 @@ void GameData::AwardTrick() {
     nextPlayer = firstPlayingPlayer = currentLeadGainer = winner;
     GetDeck().Add(middleCards);
     middleCards.clear();
+    engine::Invariant([&] { return TakeCensus() == census; }, kCardKept);
 }
 
 void GameData::CountTrick() {
     ++trickRoundCount;
     if (!AreAllTricksPlayed()) trickCompleteCount = trump = 0;
+    engine::Invariant(
+        [this] {
+            int won = 0;
+            for (int seat = 0; seat < seatCount; ++seat) won += GetCurrentLeadWinCount(seat);
+            return won == trickRoundCount;
+        },
+        "the tricks won do not add up to the tricks played");
 }
 
 }  // namespace com::ravik::cardgames::calling

@@ -48,8 +48,12 @@ Values Parse(std::string_view text) {
         } else if (const std::optional<int> number = ExactInt(value)) {
             values[item.key()] = *number;
         } else {
+            // An array or an object is named, not written out: one nested deeply enough would
+            // take more stack to write than there is.
             std::string shown =
-                value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                value.is_structured()
+                    ? fmt::format("an {}", value.type_name())
+                    : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
             if (shown.size() > kShownLength) shown = shown.substr(0, kShownLength) + "...";
             LogWarning(
                 fmt::format("{}: \"{}\" holds {}, which is neither an integer nor a string; "

@@ -9,15 +9,17 @@ namespace com::ravik::cardgames::sendavo {
 void Player::resetBidValues(const AbstractGameData& gameData, int seat, engine::Random& random) {
     const Cards& hand = gameData.GetParticipantCardsInSeat(seat);
     bidOverPartnerTimes = bidOverOpponentTimes = maxBidded = overBidTimeWithPartner = 0;
-    maxPossibleBid = callBidder->calculateCall(gameData, hand, seat, random);
-    const int withPartner = callBidder->calculateCallWidthPartner(gameData, hand, seat);
+    maxPossibleBid = callBidder->calculateCall(gameData, hand, seat, random, ownTrumpType);
+    const int withPartner =
+        callBidder->calculateCallWidthPartner(gameData, hand, seat, ownTrumpType);
     isStrongBidderOverPartner = withPartner > CallBidder::STRONG;
     maxPossibleBidWidthPartner = withPartner - (isStrongBidderOverPartner ? CallBidder::STRONG : 0);
     maxPossible7thCardBid = callBidder->calculate7thCardBid(gameData, hand, seat, random);
     isBidReset = true;
 }
 
-void Player::Bid(AbstractGameData& gameValue, int seat, int valueToBid, engine::Random& random) {
+int Player::Bid(const AbstractGameData& gameValue, int seat, int valueToBid,
+                engine::Random& random) {
     if (!isBidReset) resetBidValues(gameValue, seat, random);
     isStartedToBid = true;
 
@@ -34,13 +36,11 @@ void Player::Bid(AbstractGameData& gameValue, int seat, int valueToBid, engine::
                                    gameValue.GetCurrentBid(partner) == AbstractGameData::BID_PASS);
     }
 
-    gameValue.SetCurrentBid(seat, bids ? valueToBid : AbstractGameData::BID_PASS);
-    if (bids) {
-        maxBidded = gameValue.currentMaxBidValue = valueToBid;
-        gameValue.currentMaxBiddedPlayerNo = seat;
-    } else {
+    if (!bids) {
         isBidReset = false;
+        return AbstractGameData::BID_PASS;
     }
+    return maxBidded = valueToBid;
 }
 
 // The 7th card is worth 17, or 18 when nobody else on our side is left to bid.
@@ -70,25 +70,27 @@ int Player::StepsOverPartner(int value, bool isHolding, bool isUsersPartner) con
     }
 }
 
-void Player::SetBid(AbstractGameData& gameValue, int seat, engine::Random& random) {
+bool Player::SetBid(const AbstractGameData& gameValue, int seat, engine::Random& random) {
     const int contract = gameValue.GetCurrentBid(seat);
     if (contract == AbstractGameData::BID_PASS) {
         ownTrumpType = SUIT_NONE;
-        return;
+        return false;
     }
     if (!isBidReset) {
         const Cards& hand = gameValue.GetParticipantCardsInSeat(seat);
-        maxPossibleBid = callBidder->calculateCall(gameValue, hand, seat, random);
+        maxPossibleBid = callBidder->calculateCall(gameValue, hand, seat, random, ownTrumpType);
         maxPossible7thCardBid = callBidder->calculate7thCardBid(gameValue, hand, seat, random);
-        maxPossibleBidWidthPartner = callBidder->calculateCallWidthPartner(gameValue, hand, seat);
+        maxPossibleBidWidthPartner =
+            callBidder->calculateCallWidthPartner(gameValue, hand, seat, ownTrumpType);
     }
     isBidReset = false;
 
     const bool exceedsEverySuit = contract > std::max(maxPossibleBid, maxPossibleBidWidthPartner);
     if (ownTrumpType == SUIT_NONE || (exceedsEverySuit && maxPossible7thCardBid >= contract)) {
         ownTrumpType = card7th;
-        is7thCardTrumpSelected = gameValue.is7thCardTrump = true;
+        return is7thCardTrumpSelected = true;
     }
+    return false;
 }
 
 bool Player::GiveDouble(const AbstractGameData& gameValue, int seat) const {

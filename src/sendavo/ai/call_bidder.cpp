@@ -65,8 +65,7 @@ int SeventhCardByScores(const OpeningHand& me, engine::Random& random) {
 }  // namespace
 
 int CallBidder::calculateCall(const AbstractGameData& gameValue, const Cards& playerCards,
-                              int playerNo, engine::Random& random) const {
-    int& trump = gameValue.PlayerAt(playerNo).ownTrumpType;
+                              int playerNo, engine::Random& random, int& trump) const {
     trump = SUIT_NONE;
     return BestSuit(trump, [&](int suit) {
         return calculateBidOfType(gameValue, playerCards, suit, playerNo, random);
@@ -74,8 +73,9 @@ int CallBidder::calculateCall(const AbstractGameData& gameValue, const Cards& pl
 }
 
 int CallBidder::calculateCallWidthPartner(const AbstractGameData& gameValue,
-                                          const Cards& playerCards, int playerNo) const {
-    return BestSuit(gameValue.PlayerAt(playerNo).ownTrumpType, [&](int suit) {
+                                          const Cards& playerCards, int playerNo,
+                                          int& trump) const {
+    return BestSuit(trump, [&](int suit) {
         return calculateBidOfTypeWidthPartner(gameValue, playerCards, suit, playerNo);
     });
 }

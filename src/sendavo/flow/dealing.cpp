@@ -31,9 +31,8 @@ void GameController::NewGame() {
     uiController->gameOverAlert->CloseImmediate();
 
     CountNewGame();
-    gameData->ResetValueForNewGame();
+    steps::StartGame(*gameData);
     setGameLevel();
-    gameData->ResetPot();
     uiController->OnStartNewGame(*gameData);
     NewRound();
 }
@@ -102,7 +101,7 @@ void GameController::AfterDistributeSecondSet() {
     uiController->OnUserCardsSorted(*gameData);
 
     if (!checkTrumpValidity()) {
-        gameData->isPreDistributionInvalid = true;
+        steps::ThrowInDeal(*gameData);
         DelayAction(kWaitBeforeInvalidNotice, [this] { showInvalidTrumpAlert(); });
         return;
     }
@@ -130,7 +129,7 @@ void GameController::showInvalidTrumpAlert() {
 void GameController::startNewRoundAfterInvalidTrump() {
     if (GetGameState() != GS_INVALID_DIST_SHOWING) return;
     // With these cards gone, the deal starts from the order in the deck's file.
-    gameData->ClearPlayerCards();
+    steps::DropHands(*gameData);
     uiController->deckView->HideAllCards();
     NewRound();
 }

@@ -8,6 +8,7 @@
 #include "screens/sendavo_screen.h"
 #include "sendavo/rules/card_shuffler.h"
 #include "sendavo/rules/game_data_offline.h"
+#include "sendavo/steps/dealing.h"
 
 namespace com::ravik::cardgames::sendavo::controller {
 
@@ -46,7 +47,7 @@ public:
     // Nothing in the app calls these yet.
     void AfterDistributeFirstSet() { StartBidCall(); }
     void ShowScoreView() { updateScore(false); }
-    void SetGameLength(int length) { gameData->gameLength = length; }
+    void SetGameLength(int length) { steps::SetGameLength(*gameData, length); }
     void OpenningPopup() {}
     void ClosingPopup() {}
     void ShowCommonDialog(const std::string& /*title*/, const std::string& /*message*/,
@@ -87,7 +88,7 @@ private:
     void BindOffer(ui::DialogView& dialog, void (GameController::*onAnswer)(bool));
     void OnUIReady() override;
     void Initialize(int seatCount);
-    void SetState(GameState state) { gameData->gameDataState = state; }
+    void SetState(GameState state) { steps::NoteState(*gameData, state); }
     engine::Random& Random() const;
     void ClearCardsAway();
 

@@ -99,9 +99,7 @@ void GameController::ResumeTricks() {
     UpdateMiddleCardsOnResume();
 
     switch (state) {
-        case START_TRICK_ROUND:
-            gameData->nextPlayer = gameData->firstPlayingPlayer;
-            return StartTrickRound(false);
+        case START_TRICK_ROUND: steps::GiveTheLead(*gameData); return StartTrickRound(false);
         case GS_PARTICIPANT_PLAYING:
             steps::AdvanceTurn(*gameData);
             return PlayNextPlayerTrick(gameData->IsUserTurn() ? 0 : kWaitInResumedTrick);

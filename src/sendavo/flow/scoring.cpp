@@ -42,7 +42,7 @@ void GameController::WritePointsBoard() {
 }
 
 void GameController::OfferSkip(bool isOffered) {
-    gameData->isSkipOffered = isOffered;
+    steps::OfferSkip(*gameData, isOffered);
     uiController->ShowSkipButton(isOffered);
 }
 
@@ -101,7 +101,7 @@ void GameController::AnnounceWinner() {
 void GameController::OnGameOver(int winner) {
     if (!gameData->IsGameOver() || GetGameState() == GS_GAME_OVER) return;
     SetState(GS_GAME_OVER);
-    gameData->dealer = winner;
+    steps::GiveDealTo(*gameData, winner);
     CountGameOver(winner == gameData->userSeatNo);
     for (const int seat : {winner, gameData->GetPartnerSeat(winner)}) {
         uiController->SeatViewOf(*gameData, seat).winEffectParticle->Play();

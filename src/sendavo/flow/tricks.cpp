@@ -19,13 +19,13 @@ void GameController::AwaitTricks() {
 void GameController::WaitForTrickRoundsStart() {
     SetState(START_TRICK_ROUND);
     uiController->tableView->SetDragEnabled(true);
-    gameData->nextPlayer = gameData->firstPlayingPlayer;
+    steps::GiveTheLead(*gameData);
     uiController->OnBiddingCompleted(*gameData);
     DelayAction(timeWaitStartPlayingTricks, [this] { StartTrickRound(false); });
 }
 
 void GameController::StartTrickRound(bool /*isAuto*/) {
-    gameData->ResetValueForNewTrickRound();
+    steps::StartTrick(*gameData);
     PlayNextPlayerTrick(gameData->IsUserTurn() ? 0 : timeWaitToStartTrickRound);
 }
 

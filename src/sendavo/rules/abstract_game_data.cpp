@@ -94,6 +94,23 @@ CardPtr AbstractGameData::GetParticipantCardWitRawValue(int rawValue, int seat) 
     return GetParticipantCardAt(IndexOfCard(GetParticipantCardsInSeat(seat), rawValue), seat);
 }
 
+cardgames::core::CardCensus AbstractGameData::TakeCensus() const {
+    cardgames::core::CardCensus census;
+    for (const Cards& hand : playerCards) census.Count(hand);
+    return census.Count(middleCards).Count(deck->GetAllCards());
+}
+
+bool AbstractGameData::IsTrickAsRecorded() const {
+    for (const CardPtr& card : middleCards) {
+        int seats = 0;
+        for (int seat = 0; seat < seatCount; ++seat)
+            seats += GetPlayedRawValue(seat) == card->rawValue;
+        if (seats != 1) return false;
+    }
+    return middleCards.empty() || (playType == middleCards.front()->type &&
+                                   leadPlayedValue == HighestOfSuit(middleCards, playType));
+}
+
 bool AbstractGameData::IsCardPlayable2(int cardIndex, int seat) const {
     const CardPtr card = PeekParticipantCardAt(cardIndex, seat);
     return card && card->isPlayable;

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/card_census.h"
 #include "core/game_data.h"
 #include "core/game_state.h"
 #include "sendavo/rules/card.h"
+#include "sendavo/rules/card_choice.h"
 #include "sendavo/rules/card_util.h"
 #include "sendavo/rules/sendavo_deck.h"
 
@@ -56,8 +59,9 @@ public:
     virtual void ClearPlayerCards();
 
     // Seats.
-    /// A participant's flags are the table's common knowledge, which even a question may add to.
-    virtual Player& PlayerAt(int seat) const = 0;
+    /// A participant's flags are the table's common knowledge. Only a step writes them.
+    virtual const Player& PlayerAt(int seat) const = 0;
+    virtual Player& PlayerAt(int seat) = 0;
     static bool IsLeftRight(int seat) { return (seat & ~2) != 0; }
     bool IsOnBiddingSide(int seat) const {
         return IsLeftRight(seat) == IsLeftRight(biddedPlayerNo);
@@ -77,6 +81,13 @@ public:
     /// Takes the card out of the hand.
     CardPtr GetParticipantCardWitRawValue(int rawValue, int seat);
     bool IsCardPlayable2(int cardIndex, int seat) const;
+    /// The cards in the hands, on the table and in the deck.
+    cardgames::core::CardCensus TakeCensus() const;
+    /// Each card on the table is the recorded card of one seat, the first names the led suit, and
+    /// the highest of that suit is noted.
+    bool IsTrickAsRecorded() const;
+    /// What the sides have taken, less the points in finished tricks: 0 in any real round.
+    int PointsUnaccounted() const { return topDownPoint + leftRightPoint - getNoOfPointPlayed(); }
     int GetNoOfTrumpCard(const Cards& cards) const { return CountOfSuit(cards, trumpType); }
     bool HasTrumpPoint(const Cards& cards) const;
 
@@ -90,19 +101,28 @@ public:
     void SetPlayedActiveValue(int seat, int value);
 
     // The rules of play.
+    /// By index in the hand.
+    using Playable = std::bitset<kPackSize>;
+    /// The cards that the rules allow on the table as a computer seat's choice sees it.
+    Playable PlayableCards(const Cards& cards, const CardChoice& table) const;
+    /// The same for a seat that has just had the trump shown: it must play one if it can.
+    Playable PlayableAfterAskingForTrump(const Cards& cards) const;
+    /// The face-down card does not count as a card of its suit.
+    bool CanFollowSuit(const Cards& cards, const CardChoice& table) const;
     /// Marks each card of the hand playable or not, and sets `isTrumpEnable`.
     void checkPlayerCardValidity(const Cards& cards);
     /// The same for a seat that has just had the trump shown: it must play one if it can.
     void checkPlayerCardValidityAfterShowTrump(const Cards& userCards) const;
     void checkUserCardValidityAfterShowTrump(const Cards& userCards) const;
-    /// The face-down card does not count as a card of its suit.
-    bool CanFollowSuit(const Cards& cards) const;
+    bool CanFollowSuit(const Cards& cards) const { return CanFollowSuit(cards, CardChoice{*this}); }
     /// Notes the card's worth in the trick, and the led suit if it is the first.
     void RecordCard(int seat, const Card& card);
     /// Shows the hidden trump on behalf of a computer seat.
     void showTrumpCard(int player);
     /// The seat that holds the king and queen of trumps, or -1.
     int FindPairHolder() const;
+    /// How far showing the trump moves the bid: towards the side that holds the pair, if any.
+    int PairMove() const;
     /// Moves the bid in favour of the seat that holds the pair, and answers that seat or -1.
     int CheckPair();
     void updateSomeValueBeforeCompare();
@@ -119,13 +139,15 @@ public:
     int getNoOfPlayedCardOfType(int type) const;
     int getNoOfPointPlayedOfType(int type) const;
     int getNoOfPointPlayed() const;
-    int getTargetPoint(int player) const;
+    int getTargetPoint(int player) const { return getTargetPoint(player, bidValue); }
+    int getTargetPoint(int player, int bid) const;
     int getCurrentGainPoint(int player) const;
     int getPartnerMaxBiddedValue(int player) const;
     bool hasPartnerThisTypeCard(int player, int type) const;
     bool hasOpponent1ThisTypeCard(int player, int type) const;
     bool hasOpponent2ThisTypeCard(int seat, int type) const;
-    /// These three also clear the other seat's `hasTrump` once the shown trump proves it void.
+    /// A shown trump of which a seat is known to be void proves it to hold none.
+    bool MayHoldTrump(int seat) const;
     bool hasPartnerTrumpCard(int seat) const;
     bool hasOpponent1TrumpCard(int seat) const;
     bool hasOpponent2TrumpCard(int seat) const;
@@ -290,8 +312,8 @@ public:
     bool isPreDristibutionInvalidFor7thCardTrump = false;
 
 private:
-    void MarkPlayable(const Cards& cards, bool canFollow);
-    bool MayHoldTrump(int seat) const;
+    Playable Allowed(const Cards& cards, const CardChoice& table, bool canFollow) const;
+    static void Mark(const Cards& cards, Playable playable);
 };
 
 }  // namespace com::ravik::cardgames::sendavo

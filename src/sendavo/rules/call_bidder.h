@@ -21,14 +21,14 @@ public:
     /// The estimate of a hand that is not worth a bid.
     static constexpr int kNoBid = 15;
 
-    /// The best estimate over the four suits. The suit, or -1, goes to the seat's `ownTrumpType`.
+    /// The best estimate over the four suits. The suit, or -1, goes to `trump`.
     int calculateCall(const AbstractGameData& gameValue, const Cards& playerCards, int playerNo,
-                      engine::Random& random) const;
+                      engine::Random& random, int& trump) const;
     int calculateBidOfType(const AbstractGameData& gameValue, const Cards& playerCards,
                            int targetType, int playerNo, engine::Random& random) const;
-    /// The same, counting on the partner. `ownTrumpType` changes only if a suit is worth a bid.
+    /// The same, counting on the partner. `trump` changes only if a suit is worth a bid.
     int calculateCallWidthPartner(const AbstractGameData& gameValue, const Cards& playerCards,
-                                  int playerNo) const;
+                                  int playerNo, int& trump) const;
     int calculateBidOfTypeWidthPartner(const AbstractGameData& gameValue, const Cards& playerCards,
                                        int targetType, int playerNo) const;
     int calculate7thCardBid(const AbstractGameData& gameValue, const Cards& playerCards,

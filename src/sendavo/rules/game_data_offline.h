@@ -19,7 +19,8 @@ public:
     /// Seats new participants, and takes up the deck as the last deal left it.
     void Init(engine::Files& files) override;
     void ResetValueForNewRound() override;
-    Player& PlayerAt(int seat) const override { return *players.at(seat); }
+    const Player& PlayerAt(int seat) const override { return *players.at(seat); }
+    Player& PlayerAt(int seat) override { return *players.at(seat); }
     void SetCurrentBid(int seat, int value) override;
     void UpdateIs7thSelectedOfPlayer() override;
     int GetActivePlayerCount() const { return activePlayerCount; }

@@ -5,39 +5,81 @@
 
 namespace com::ravik::cardgames::sendavo {
 
-bool AbstractGameData::CanFollowSuit(const Cards& cards) const {
-    return std::any_of(cards.begin(), cards.end(), [this](const CardPtr& card) {
-        return card->type == playType && !card->is7thCard;
+namespace {
+
+bool IsFaceDown(const Card& card, const CardChoice& table) {
+    return card.is7thCard && &card != table.turnedUp;
+}
+
+}  // namespace
+
+CardChoice::CardChoice(const AbstractGameData& game)
+    : playType(game.playType),
+      trumpValue(game.trumpValue),
+      guess{game.possibleTrumpType, game.possibleSubTrumpType},
+      isTrumpEnable(game.isTrumpEnable) {}
+
+bool AbstractGameData::CanFollowSuit(const Cards& cards, const CardChoice& table) const {
+    return std::any_of(cards.begin(), cards.end(), [&table](const CardPtr& card) {
+        return card->type == table.playType && !IsFaceDown(*card, table);
     });
 }
 
-void AbstractGameData::MarkPlayable(const Cards& cards, bool canFollow) {
-    const auto isUndertrump = [this](const CardPtr& card) {
-        return isTrumpShowed && card->type == trumpType && card->rawValue < trumpValue;
+AbstractGameData::Playable AbstractGameData::Allowed(const Cards& cards, const CardChoice& table,
+                                                     bool canFollow) const {
+    const bool isShown = isTrumpShowed || table.showsTrump;
+    const auto isUndertrump = [&](const CardPtr& card) {
+        return isShown && card->type == trumpType && card->rawValue < table.trumpValue;
     };
     const bool hasOnlyUndertrumps = std::all_of(cards.begin(), cards.end(), isUndertrump);
-    for (const CardPtr& card : cards) {
-        card->isPlayable =
-            canFollow ? card->type == playType : hasOnlyUndertrumps || !isUndertrump(card);
+    Playable playable;
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        const CardPtr& card = cards[index];
+        playable.set(index, canFollow ? card->type == table.playType
+                                      : hasOnlyUndertrumps || !isUndertrump(card));
     }
-    isTrumpEnable = !canFollow;
+    return playable;
+}
+
+AbstractGameData::Playable AbstractGameData::PlayableCards(const Cards& cards,
+                                                           const CardChoice& table) const {
+    Playable playable = Allowed(cards, table, CanFollowSuit(cards, table));
+    if (!is7thCardTrump || isTrumpShowed || table.showsTrump) return playable;
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        if (IsFaceDown(*cards[index], table)) playable.reset(index);
+    }
+    return playable;
+}
+
+AbstractGameData::Playable AbstractGameData::PlayableAfterAskingForTrump(const Cards& cards) const {
+    const bool holdsTrump = GetNoOfTrumpCard(cards) > 0;
+    Playable playable;
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        playable.set(index, !holdsTrump || cards[index]->type == trumpType);
+    }
+    return playable;
+}
+
+void AbstractGameData::Mark(const Cards& cards, Playable playable) {
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        cards[index]->isPlayable = playable.test(index);
+    }
 }
 
 void AbstractGameData::checkPlayerCardValidity(const Cards& cards) {
-    MarkPlayable(cards, CanFollowSuit(cards));
-    if (!is7thCardTrump || isTrumpShowed) return;
-    for (const CardPtr& card : cards) {
-        if (card->is7thCard) card->isPlayable = false;
-    }
+    const CardChoice now{*this};
+    Mark(cards, PlayableCards(cards, now));
+    isTrumpEnable = !CanFollowSuit(cards, now);
 }
 
 void AbstractGameData::checkUserCardValidity(const Cards& userCards) {
-    MarkPlayable(userCards, CountOfSuit(userCards, playType) > 0);
+    const bool canFollow = CountOfSuit(userCards, playType) > 0;
+    Mark(userCards, Allowed(userCards, CardChoice{*this}, canFollow));
+    isTrumpEnable = !canFollow;
 }
 
 void AbstractGameData::checkPlayerCardValidityAfterShowTrump(const Cards& userCards) const {
-    const bool holdsTrump = GetNoOfTrumpCard(userCards) > 0;
-    for (const CardPtr& card : userCards) card->isPlayable = !holdsTrump || card->type == trumpType;
+    Mark(userCards, PlayableAfterAskingForTrump(userCards));
 }
 
 void AbstractGameData::checkUserCardValidityAfterShowTrump(const Cards& userCards) const {
@@ -80,11 +122,16 @@ int AbstractGameData::FindPairHolder() const {
     return kNoSeat;
 }
 
+int AbstractGameData::PairMove() const {
+    const int holder = FindPairHolder();
+    if (holder == kNoSeat) return 0;
+    return IsOnBiddingSide(holder) ? std::max(-kPairWorth, BID_MIN - bidValue) : kPairWorth;
+}
+
 int AbstractGameData::CheckPair() {
     const int holder = FindPairHolder();
     if (holder == kNoSeat) return kNoSeat;
-    bidExtraValue =
-        IsOnBiddingSide(holder) ? std::max(-kPairWorth, BID_MIN - bidValue) : kPairWorth;
+    bidExtraValue = PairMove();
     bidValue += bidExtraValue;
     return holder;
 }

@@ -11,6 +11,7 @@
 #include "engine/ports/random.h"
 #include "sendavo/rules/call_bidder.h"
 #include "sendavo/rules/card.h"
+#include "sendavo/rules/card_choice.h"
 
 namespace com::ravik::cardgames::sendavo {
 
@@ -20,7 +21,9 @@ struct CardGroup;
 class AbstractGameData;
 
 /// One seat at the table: who sits there, what the others have learnt of its hand, and the
-/// computer player that can decide for it. What it decides and learns is implemented in `ai/`.
+/// computer player that can decide for it. What it decides and learns is implemented in `ai/`,
+/// from a record that it only reads: it changes its own fields, and answers the rest for a step
+/// to apply.
 class Player final : public cardgames::core::IPlayer, public core::Suits {
 public:
     static constexpr std::string_view kClassName = "com.ravik.cardgames.sendavo.Player";
@@ -49,32 +52,31 @@ public:
     std::int64_t GetChips() const override { return chips; }
 
     // The auction and the doubles.
-    /// Bids `valueToBid` or passes; the answer is the seat's call in the record.
-    void Bid(AbstractGameData& gameValue, int seat, int valueToBid, engine::Random& random);
+    /// `valueToBid`, or a pass: the seat's call for the record.
+    int Bid(const AbstractGameData& gameValue, int seat, int valueToBid, engine::Random& random);
     void resetBidValues(const AbstractGameData& gameData, int seat, engine::Random& random);
-    /// Leaves the trump of the seat that won the auction in `ownTrumpType`.
-    void SetBid(AbstractGameData& gameValue, int seat, engine::Random& random);
+    /// Leaves the trump of the seat that won the auction in `ownTrumpType`. True when that is the
+    /// 7th card, and so the record's trump becomes one.
+    bool SetBid(const AbstractGameData& gameValue, int seat, engine::Random& random);
     bool GiveDouble(const AbstractGameData& gameValue, int seat) const;
     bool giveRedouble(const AbstractGameData& gameValue, int seat) const;
 
     // Card play.
-    /// The index in the seat's hand of the card to play. Choosing it may show the trump.
-    int Play(AbstractGameData& gameValue, int seat, engine::Random& random);
+    /// The card to play, and what else choosing it changes, such as showing the trump.
+    CardChoice Play(const AbstractGameData& gameValue, int seat, engine::Random& random);
     /// Fills the picture that the strategies read.
     void getAllData(const AbstractGameData& gameValue, int seat, const Cards& cards);
-    /// The selected card if the rules allow it, or else the first that they do.
-    static int checkPlayedCardValidity(AbstractGameData& gameValue, int seat,
-                                       bool isPlayerTrumpShowed, int selectedIndex);
 
     // What the table learns of this seat.
-    /// Learns from the user's card, which has left the hand and is not recorded yet.
-    void UpdatePlayData(AbstractGameData& gameValue, const Card& card, int seat);
-    void UpdatePlayData(AbstractGameData& gameValue, int rawValue, int seat);
-    /// Learns from any seat's card, which is recorded and not on the table yet.
-    void UpdateAfterPlayingCard(AbstractGameData& gameValue, const Card& card, int seat);
+    /// Learns from the user's card, which has left the hand and is not recorded yet. The answer
+    /// is the table's guess at the trump after it.
+    TrumpGuess UpdatePlayData(const AbstractGameData& gameValue, const Card& card, int seat);
+    TrumpGuess UpdatePlayData(const AbstractGameData& gameValue, int rawValue, int seat);
+    /// Learns from any seat's card, which is recorded and not on the table yet. The answer is the
+    /// seat before, when the card proves it void in its suit, or else -1.
+    int UpdateAfterPlayingCard(const AbstractGameData& gameValue, const Card& card, int seat);
     void SetSideOff(int suit) { SetMayHold(suit, false); }
     void ResetSideOff(int suit) { SetMayHold(suit, true); }
-    static void SetSideOffToPlayer(const AbstractGameData& gameValue, int suit, int playerIndex);
     /// False once the table knows that the seat is void. True for anything that is no suit.
     bool MayHold(int suit) const;
     void SetMayHold(int suit, bool mayHold);
@@ -164,9 +166,11 @@ private:
 
     void ReadTheTrick(const AbstractGameData& game, int seat);
     static int leadTrumpPointInHand(const AbstractGameData& gameValue, int seat);
-    void updateTrumpValue(AbstractGameData& gameValue) const;
-    void LearnFromFollowing(const AbstractGameData& game, int rawValue, bool hasAskedForTrump);
-    void GuessTrumpFromBiddersCard(AbstractGameData& game, int rawValue, bool isLeading);
+    void updateTrumpValue(const AbstractGameData& gameValue, CardChoice& choice) const;
+    void LearnFromFollowing(const AbstractGameData& game, int rawValue, bool isTrumpShown,
+                            bool hasAskedForTrump);
+    void GuessTrumpFromBiddersCard(const AbstractGameData& game, TrumpGuess& guess, int rawValue,
+                                   bool isLeading);
 };
 
 }  // namespace com::ravik::cardgames::sendavo

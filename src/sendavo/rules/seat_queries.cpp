@@ -48,8 +48,8 @@ int AbstractGameData::getNoOfPointPlayed() const {
     return points;
 }
 
-int AbstractGameData::getTargetPoint(int player) const {
-    return IsOnBiddingSide(player) ? bidValue : kBeyondAllPoints - bidValue;
+int AbstractGameData::getTargetPoint(int player, int bid) const {
+    return IsOnBiddingSide(player) ? bid : kBeyondAllPoints - bid;
 }
 
 int AbstractGameData::getCurrentGainPoint(int player) const {
@@ -73,9 +73,8 @@ bool AbstractGameData::hasOpponent2ThisTypeCard(int seat, int type) const {
 }
 
 bool AbstractGameData::MayHoldTrump(int seat) const {
-    Player& player = PlayerAt(seat);
-    if (isTrumpShowed && !player.MayHold(trumpType)) player.hasTrump = false;
-    return player.hasTrump;
+    const Player& player = PlayerAt(seat);
+    return player.hasTrump && !(isTrumpShowed && !player.MayHold(trumpType));
 }
 
 bool AbstractGameData::hasPartnerTrumpCard(int seat) const {

@@ -45,7 +45,12 @@ int OfferedBid(const Game& game) {
 
 void TakeComputerCall(Game& game, engine::Random& random) {
     const int seat = game.nextPlayer;
-    game.PlayerAt(seat).Bid(game, seat, OfferedBid(game), random);
+    const int call = game.PlayerAt(seat).Bid(game, seat, OfferedBid(game), random);
+    game.SetCurrentBid(seat, call);
+    if (call != Game::BID_PASS) {
+        game.currentMaxBidValue = call;
+        game.currentMaxBiddedPlayerNo = seat;
+    }
     MoveOnFrom(game, seat);
 }
 
@@ -73,7 +78,7 @@ void SettleContract(Game& game) {
 
 void NameComputerTrump(Game& game, engine::Random& random) {
     Player& bidder = game.PlayerAt(game.biddedPlayerNo);
-    bidder.SetBid(game, game.biddedPlayerNo, random);
+    if (bidder.SetBid(game, game.biddedPlayerNo, random)) game.is7thCardTrump = true;
     game.trumpType = bidder.ownTrumpType;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/seat_names.h"
+#include "engine/base/invariant.h"
 #include "engine/base/log.h"
 
 namespace com::ravik::cardgames::sendavo::steps {
@@ -13,12 +14,15 @@ namespace {
 using Game = GameDataOffline;
 
 void DealSet(Game& game) {
+    const auto census = engine::CountBefore([&game] { return game.TakeCensus(); });
     int seat = game.firstPlayingPlayer;
     for (int turn = 0; turn < game.seatCount; ++turn, seat = game.GetNextSeat(seat)) {
         for (int dealt = 0; dealt < kCardsPerSet; ++dealt) {
             game.playerCards[seat].push_back(game.deck->DealLastCard());
         }
     }
+    engine::Invariant([&] { return game.TakeCensus() == census; },
+                      "a card is lost or lies in two places");
 }
 
 int FaultOfDeal(const Game& game) {
@@ -114,5 +118,18 @@ bool CheckTrumpValidity(Game& game) {
     game.invalidDistributionType = FaultOfDeal(game);
     return game.invalidDistributionType == Game::NONE;
 }
+
+void NoteState(Game& game, cardgames::core::GameState state) { game.gameDataState = state; }
+
+void SetGameLength(Game& game, int length) { game.gameLength = length; }
+
+void StartGame(Game& game) {
+    game.ResetValueForNewGame();
+    game.ResetPot();
+}
+
+void ThrowInDeal(Game& game) { game.isPreDistributionInvalid = true; }
+
+void DropHands(Game& game) { game.ClearPlayerCards(); }
 
 }  // namespace com::ravik::cardgames::sendavo::steps

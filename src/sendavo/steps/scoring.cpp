@@ -52,4 +52,8 @@ std::string RoundMessage(const Game& game) {
 
 void PassTheDeal(Game& game) { game.dealer = game.GetNextSeat(game.dealer); }
 
+void OfferSkip(Game& game, bool isOffered) { game.isSkipOffered = isOffered; }
+
+void GiveDealTo(Game& game, int winner) { game.dealer = winner; }
+
 }  // namespace com::ravik::cardgames::sendavo::steps

@@ -15,5 +15,9 @@ void ScoreRound(GameDataOffline& game);
 /// Such as "They Lost The Round".
 std::string RoundMessage(const GameDataOffline& game);
 void PassTheDeal(GameDataOffline& game);
+/// The user may skip the tricks that are left.
+void OfferSkip(GameDataOffline& game, bool isOffered);
+/// The winner of a game deals the first round of the next.
+void GiveDealTo(GameDataOffline& game, int winner);
 
 }  // namespace com::ravik::cardgames::sendavo::steps

@@ -5,6 +5,10 @@
 
 namespace com::ravik::cardgames::sendavo::steps {
 
+/// The seat that leads the coming trick is on turn.
+void GiveTheLead(GameDataOffline& game);
+/// An empty table, with no led suit.
+void StartTrick(GameDataOffline& game);
 bool IsTrickFull(const GameDataOffline& game);
 /// Counts the card of the seat on turn, and passes the turn on.
 void AdvanceTurn(GameDataOffline& game);

@@ -2,6 +2,7 @@
 
 #include "calling/rules/dealing.h"
 #include "calling/rules/table_words.h"
+#include "engine/base/log.h"
 
 namespace com::ravik::cardgames::calling {
 namespace {
@@ -55,6 +56,16 @@ TEST(CallingRules, TheHighestSpadeOrElseTheHighestOfTheLedSuitTakesTheTrick) {
                   std::tuple(winner, winner, 1))
             << trick;
     }
+}
+
+TEST(CallingRules, ATrickThatIsNotAsRecordedStopsADebugBuild) {
+    if constexpr (!engine::kDebugBuild) GTEST_SKIP() << "checked in debug builds only";
+    const auto table = OnTurn("ostrane", "KD", "2H AD AC");
+    GameData& game = table->Record();
+    game.PlayCardAt(0);
+    ASSERT_TRUE(game.IsTrickAsRecorded());
+    game.play = Cards("AD").front();
+    EXPECT_DEATH(table->FinishTurn(), "the trick's values are not those of its cards");
 }
 
 TEST(CallingRules, RoundScores) {

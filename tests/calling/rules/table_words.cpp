@@ -40,6 +40,7 @@ std::unique_ptr<BareGame> OnTurn(std::string_view game, std::string_view hand,
     for (const int card : Cards(gone)) record.MarkPlayed(card);
     record.nextPlayer = (record.seatCount - static_cast<int>(Cards(trick).size())) % 4;
     for (const int card : Cards(trick)) {
+        record.playerCards[record.nextPlayer].emplace_back(std::make_shared<Card>())->SetFace(card);
         table->Play(card);
         record.PassTurn();
     }

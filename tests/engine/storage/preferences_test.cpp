@@ -52,21 +52,33 @@ TEST(Preferences, SetAsideOnlyAFileThatIsNoJsonObjectAndNeverOverAnEarlierCopy) 
 }
 
 TEST(Preferences, AValueOfAnotherKindTakesItsDefaultAndKeepsTheRest) {
-    const char* kValues[] = {"true", "[1, 2]", "1e308",       "4294967296",         "-2147483649",
-                             "1.5",  "null",   R"({"a": 1})", "9223372036854775807"};
-    for (const char* value : kValues) {
+    // Deep enough that walking it by recursion would run out of stack.
+    constexpr std::size_t kDeep = 1 << 20;
+    const std::string kValues[] = {"true",
+                                   "[1, 2]",
+                                   "1e308",
+                                   "4294967296",
+                                   "-2147483649",
+                                   "1.5",
+                                   "null",
+                                   R"({"a": 1})",
+                                   "9223372036854775807",
+                                   std::string(kDeep, '[') + std::string(kDeep, ']')};
+    for (const std::string& value : kValues) {
+        const std::string shown = value.substr(0, 20);
         fakes::MemoryFiles files;
         fakes::RecordedLog log;
         files.contents[Preferences::kFileName] =
             fmt::format(R"({{"vornel.count.win": 7, "sfx": {}, "network": "x", "n": 3.0}})", value);
         Preferences preferences(files);
-        EXPECT_EQ(preferences.GetInt("sfx", 1), 1) << value;
+        EXPECT_EQ(preferences.GetInt("sfx", 1), 1) << shown;
         EXPECT_EQ(preferences.GetInt("vornel.count.win"), 7);
         EXPECT_EQ(preferences.GetInt("n"), 3);
         EXPECT_EQ(preferences.GetString("network"), "x");
         EXPECT_TRUE(log.errors.empty());
-        ASSERT_EQ(log.lines.size(), 1U) << value;
+        ASSERT_EQ(log.lines.size(), 1U) << shown;
         EXPECT_THAT(log.lines[0], testing::HasSubstr(R"("sfx")"));
+        EXPECT_LT(log.lines[0].size(), 200U) << shown;
         EXPECT_FALSE(files.Exists("preferences.json.damaged"));
 
         preferences.SetInt("vornel.count.win", 8);

@@ -3,6 +3,7 @@
 
 #include "fakes/recorded_log.h"
 #include "fakes/scripted_random.h"
+#include "sendavo/ai/play/terms/seat_picture.h"
 #include "sendavo/rules/table_words.h"
 #include "sendavo/steps/offers.h"
 #include "sendavo/steps/tricks.h"
@@ -128,6 +129,63 @@ TEST(SendavoCardPlay, AskingForTheTrumpInVainTellsTheTable) {
     EXPECT_TRUE(game->isTrumpShowed);
     EXPECT_FALSE(game->hasPartnerTrumpCard(kPartner));
     EXPECT_FALSE(game->hasPartnerThisTypeCard(kPartner, Card::SPADE));
+}
+
+// The record is only read while a seat decides; what the decision reveals lives in its choice.
+TEST(SendavoDecision, ShowingTheTrumpMovesTheBidAndTurnsUpThe7thCardForTheRestOfTheDecision) {
+    const auto game = TableWith({"8S KH QH 9H?", "", "", ""}, Card::HEART, kMe, 20);
+    fakes::ScriptedRandom random;
+    CardChoice choice{*game};
+    const play::SeatPicture me{*game, choice, game->PlayerAt(kMe), kMe, random};
+    game->possibleTrumpType = Card::CLUB;
+    choice.guess.suit = Card::CLUB;
+    ASSERT_TRUE(me.HidesSeventhCard());
+    ASSERT_TRUE(me.IsFaceDown(play::Choice{3}));
+
+    me.ShowTrump();
+    EXPECT_TRUE(me.TrumpShown());
+    EXPECT_EQ(me.Bid(), 16);  // the bidder's own pair
+    EXPECT_FALSE(me.IsFaceDown(play::Choice{3}));
+    EXPECT_TRUE(me.Trumps().HoldsFaceUp(play::Nine));
+    EXPECT_FALSE(me.IsTrumpGuess(me.Trumps()));
+    EXPECT_TRUE(choice.showsTrump);
+
+    EXPECT_FALSE(game->isTrumpShowed);
+    EXPECT_EQ(game->bidValue, 20);
+    EXPECT_TRUE(game->card7thTrump->is7thCard);
+    EXPECT_EQ(game->possibleTrumpType, Card::CLUB);
+}
+
+TEST(SendavoDecision, ASeatProvedVoidInTheShownTrumpHoldsNoneEvenWhenTheVoidIsTakenBack) {
+    const auto game = TableWith({"8S", "", "", ""}, Card::HEART, kNextSeat);
+    game->isTrumpShowed = true;
+    game->PlayerAt(kPartner).SetMayHold(Card::HEART, false);
+    fakes::ScriptedRandom random;
+    CardChoice choice{*game};
+    const play::SeatPicture me{*game, choice, game->PlayerAt(kMe), kMe, random};
+
+    EXPECT_TRUE(me.Opponent1().MayHoldTrump());
+    EXPECT_FALSE(me.Partner().MayHoldTrump());
+    game->PlayerAt(kPartner).SetMayHold(Card::HEART, true);
+    EXPECT_FALSE(me.Partner().MayHoldTrump());
+    EXPECT_EQ(choice.holdsNoTrump, std::bitset<8>{1 << kPartner});
+    EXPECT_TRUE(game->PlayerAt(kPartner).hasTrump);
+}
+
+TEST(SendavoDecision, PlayingTheCardAppliesWhatTheDecisionChanged) {
+    // Asking for the trump in vain shows it, proves the seat void, and leaves the hand playable.
+    const auto game = TableAt({"KC 8C 7C 8D", "JS"});
+    game->PlayerAt(kMe).hasTrump = true;
+    for (const CardPtr& card : game->playerCards[kMe]) card->isPlayable = false;
+    EXPECT_EQ(PlayOn(*game, {{0, 4, 0}}), "8D");
+    EXPECT_TRUE(game->isTrumpShowed);
+    EXPECT_FALSE(game->PlayerAt(kMe).hasTrump);
+    EXPECT_EQ(PlayableNames(game->playerCards[kMe]), "KC 8C 7C");
+
+    // A lead names the led suit.
+    const auto lead = TableAt({"JS 7S 8H JC 8C 7D"});
+    EXPECT_EQ(PlayOn(*lead), "JS");
+    EXPECT_EQ(lead->playType, Card::SPADE);
 }
 
 TEST(SendavoCardPlay, DefendersOfASingleHandDiscardWithoutATrump) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "sendavo/rules/table_words.h"
 #include "sendavo/steps/dealing.h"
 #include "sendavo/steps/offers.h"
@@ -154,7 +155,18 @@ TEST(SendavoRules, TheShownTrumpProvesASeatThatIsVoidInItToHoldNone) {
     game->isTrumpShowed = true;
     EXPECT_TRUE(game->hasOpponent1TrumpCard(0));
     EXPECT_FALSE(game->hasOpponent2TrumpCard(0));
-    EXPECT_FALSE(game->PlayerAt(1).hasTrump);
+    EXPECT_TRUE(game->PlayerAt(1).hasTrump);  // asking changes nothing
+}
+
+TEST(SendavoRules, ATrickThatIsNotAsRecordedStopsADebugBuild) {
+    if constexpr (!engine::kDebugBuild) GTEST_SKIP() << "checked in debug builds only";
+    const auto game = TableWith({"9S"});
+    PlayUpToUser(*game, "7S JS 8S");
+    steps::PlayUserCard(*game, 0);
+    steps::AdvanceTurn(*game);
+    ASSERT_TRUE(game->IsTrickAsRecorded());
+    game->leadPlayedValue = ValueOf("8S");
+    EXPECT_DEATH(steps::CompareTrick(*game), "the trick's values are not those of its cards");
 }
 
 TEST(SendavoRules, NobodyRedoublesOnA7thCardWhoseSuitIsNotKnownYet) {

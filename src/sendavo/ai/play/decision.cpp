@@ -28,6 +28,17 @@ Choice AskTheChain(const SeatPicture& me) {
     }
 }
 
+/// The wanted card if the rules allow it, or else the first that they do.
+Choice AllowedOrFirst(const SeatPicture& me, bool hasAskedForTrump, Choice wanted) {
+    if (me.IsLeading()) return wanted;
+    const AbstractGameData::Playable playable =
+        hasAskedForTrump ? me.PlayableAfterAskingForTrump() : me.Playable();
+    if (playable.test(wanted.index)) return wanted;
+    const Choice first =
+        me.FirstCard([&playable](Choice card) { return playable.test(card.index); });
+    return first ? first : wanted;
+}
+
 // The face-down card is played only for want of another, and is turned up first.
 Choice InPlaceOfTheFaceDownCard(const SeatPicture& me) {
     const Choice card = me.HandSize() == 1 ? play::kFirstCard : minOfmaxCards(me);
@@ -37,32 +48,39 @@ Choice InPlaceOfTheFaceDownCard(const SeatPicture& me) {
 
 }  // namespace
 
-int Player::Play(AbstractGameData& gameValue, int seat, engine::Random& random) {
+CardChoice Player::Play(const AbstractGameData& gameValue, int seat, engine::Random& random) {
+    CardChoice choice{gameValue};
     const Cards& hand = gameValue.GetParticipantCardsInSeat(seat);
-    if (hand.empty()) return 0;
+    if (hand.empty()) return choice;
     getAllData(gameValue, seat, hand);
-    const SeatPicture me{gameValue, *this, seat, random};
+    const SeatPicture me{gameValue, choice, *this, seat, random};
     if (me.IsSingleHand()) {
-        if (const Choice card = playForSingleHand(me)) return card.index;
+        if (const Choice card = playForSingleHand(me)) {
+            choice.cardIndex = card.index;
+            return choice;
+        }
     }
 
     const bool wasHidden = me.TrumpHidden();
     const Choice wanted = AskTheChain(me);
     const bool hasAskedForTrump = wasHidden && me.TrumpShown();
-    const Choice card{checkPlayedCardValidity(gameValue, seat, hasAskedForTrump, wanted.index)};
+    const Choice card = AllowedOrFirst(me, hasAskedForTrump, wanted);
 
     playedCardValue = hand[card.index]->rawValue;
     if (me.IsLeading()) {
-        gameValue.playType = hand[card.index]->type;
+        choice.playType = hand[card.index]->type;
         ++firstTimePlayedTime;
     } else {
-        updateTrumpValue(gameValue);
-        LearnFromFollowing(gameValue, playedCardValue, hasAskedForTrump);
+        updateTrumpValue(gameValue, choice);
+        LearnFromFollowing(gameValue, playedCardValue, me.TrumpShown(), hasAskedForTrump);
     }
-    if (me.IsBidder()) GuessTrumpFromBiddersCard(gameValue, playedCardValue, me.IsLeading());
+    if (me.IsBidder()) {
+        GuessTrumpFromBiddersCard(gameValue, choice.guess, playedCardValue, me.IsLeading());
+    }
 
     const bool isFaceDown = me.HidesSeventhCard() && me.IsFaceDown(card);
-    return (isFaceDown ? InPlaceOfTheFaceDownCard(me) : card).index;
+    choice.cardIndex = (isFaceDown ? InPlaceOfTheFaceDownCard(me) : card).index;
+    return choice;
 }
 
 void Player::getAllData(const AbstractGameData& gameValue, int seat, const Cards& cards) {
@@ -105,26 +123,11 @@ int Player::leadTrumpPointInHand(const AbstractGameData& gameValue, int seat) {
     return trumps.Masters().Points();
 }
 
-int Player::checkPlayedCardValidity(AbstractGameData& gameValue, int seat, bool isPlayerTrumpShowed,
-                                    int selectedIndex) {
-    if (gameValue.trickCompleteCount == 0) return selectedIndex;
-    const Cards& hand = gameValue.GetParticipantCardsInSeat(seat);
-    if (isPlayerTrumpShowed) {
-        gameValue.checkPlayerCardValidityAfterShowTrump(hand);
-    } else {
-        gameValue.checkPlayerCardValidity(hand);
-    }
-    const auto firstPlayable = std::find_if(hand.begin(), hand.end(),
-                                            [](const CardPtr& card) { return card->isPlayable; });
-    const bool stands = hand.at(selectedIndex)->isPlayable || firstPlayable == hand.end();
-    for (const CardPtr& card : hand) card->isPlayable = true;
-    return stands ? selectedIndex : static_cast<int>(firstPlayable - hand.begin());
-}
-
-void Player::updateTrumpValue(AbstractGameData& gameValue) const {
-    const bool isRuff = gameValue.isTrumpShowed && gameValue.playType != gameValue.trumpType &&
+void Player::updateTrumpValue(const AbstractGameData& gameValue, CardChoice& choice) const {
+    const bool isShown = gameValue.isTrumpShowed || choice.showsTrump;
+    const bool isRuff = isShown && choice.playType != gameValue.trumpType &&
                         CardUtil::GetCardSuit(playedCardValue) == gameValue.trumpType;
-    if (isRuff) gameValue.trumpValue = std::max(gameValue.trumpValue, playedCardValue);
+    if (isRuff) choice.trumpValue = std::max(choice.trumpValue, playedCardValue);
 }
 
 }  // namespace com::ravik::cardgames::sendavo

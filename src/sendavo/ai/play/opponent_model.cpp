@@ -32,63 +32,61 @@ bool WasPlayedBefore(const AbstractGameData& game, Rank rank, int seatsBack) {
 
 }  // namespace
 
-void Player::UpdatePlayData(AbstractGameData& gameValue, const Card& card, int seat) {
-    UpdatePlayData(gameValue, card.rawValue, seat);
+TrumpGuess Player::UpdatePlayData(const AbstractGameData& gameValue, const Card& card, int seat) {
+    return UpdatePlayData(gameValue, card.rawValue, seat);
 }
 
-void Player::UpdatePlayData(AbstractGameData& gameValue, int rawValue, int seat) {
+TrumpGuess Player::UpdatePlayData(const AbstractGameData& gameValue, int rawValue, int seat) {
+    TrumpGuess guess{gameValue.possibleTrumpType, gameValue.possibleSubTrumpType};
     const bool isLeading = gameValue.leadPlayedValue <= 0;
     if (!isLeading) {
-        LearnFromFollowing(gameValue, rawValue,
+        LearnFromFollowing(gameValue, rawValue, gameValue.isTrumpShowed,
                            gameValue.trumpWasShowed != gameValue.isTrumpShowed);
     }
-    if (seat != gameValue.biddedPlayerNo) return;
+    if (seat != gameValue.biddedPlayerNo) return guess;
     // Unlike a computer seat's, the user's leads are counted only when the user is the bidder.
     if (isLeading) ++firstTimePlayedTime;
-    GuessTrumpFromBiddersCard(gameValue, rawValue, isLeading);
+    GuessTrumpFromBiddersCard(gameValue, guess, rawValue, isLeading);
+    return guess;
 }
 
-void Player::LearnFromFollowing(const AbstractGameData& game, int rawValue, bool hasAskedForTrump) {
+void Player::LearnFromFollowing(const AbstractGameData& game, int rawValue, bool isTrumpShown,
+                                bool hasAskedForTrump) {
     const int suit = CardUtil::GetCardSuit(rawValue);
     if (hasAskedForTrump && suit != game.trumpType) hasTrump = false;
     if (suit == game.playType) return;
     SetSideOff(game.playType);
-    if (game.isTrumpShowed && game.playType == game.trumpType) hasTrump = false;
+    if (isTrumpShown && game.playType == game.trumpType) hasTrump = false;
     if (IsTopOfItsSuit(game, rawValue)) Signal(suit);
 }
 
 // A bidder tends to open with its jack of trumps, or with a small trump to force the jack out.
-void Player::GuessTrumpFromBiddersCard(AbstractGameData& game, int rawValue, bool isLeading) {
+void Player::GuessTrumpFromBiddersCard(const AbstractGameData& game, TrumpGuess& guess,
+                                       int rawValue, bool isLeading) {
     const int suit = CardUtil::GetCardSuit(rawValue);
     const Rank rank = RankOf(rawValue);
     if (!isLeading || playedFirstTimeBefore) {
-        if (rank == Jack) game.possibleSubTrumpType = suit;
+        if (rank == Jack) guess.subSuit = suit;
         return;
     }
-    if (rank == Jack || (PointsOfRank(rank) == 0 && !IsJackGone(game, suit))) {
-        game.possibleTrumpType = suit;
-    }
+    if (rank == Jack || (PointsOfRank(rank) == 0 && !IsJackGone(game, suit))) guess.suit = suit;
     playedFirstTimeBefore = true;
 }
 
 // Nobody gives a nine to an opponent's jack, or plays it just before that jack, with another card
 // of the suit in hand. Any later card of the suit takes the guess back.
-void Player::UpdateAfterPlayingCard(AbstractGameData& gameValue, const Card& card, int seat) {
+int Player::UpdateAfterPlayingCard(const AbstractGameData& gameValue, const Card& card, int seat) {
     const Rank rank = RankOf(card.rawValue);
     if (rank != Nine) ResetSideOff(card.type);
-    if (gameValue.trumpValue > 0 || card.type != gameValue.playType) return;
+    if (gameValue.trumpValue > 0 || card.type != gameValue.playType) return kNoSeat;
 
     if (rank == Nine &&
         (WasPlayedBefore(gameValue, Jack, 1) || WasPlayedBefore(gameValue, Jack, 3))) {
         SetSideOff(card.type);
     }
-    if (rank == Jack && gameValue.trickCompleteCount == 3 && WasPlayedBefore(gameValue, Nine, 1)) {
-        SetSideOffToPlayer(gameValue, card.type, gameValue.GetPreviousSeat(seat));
-    }
-}
-
-void Player::SetSideOffToPlayer(const AbstractGameData& gameValue, int suit, int playerIndex) {
-    gameValue.PlayerAt(playerIndex).SetSideOff(suit);
+    const bool provesSeatBeforeVoid =
+        rank == Jack && gameValue.trickCompleteCount == 3 && WasPlayedBefore(gameValue, Nine, 1);
+    return provesSeatBeforeVoid ? gameValue.GetPreviousSeat(seat) : kNoSeat;
 }
 
 }  // namespace com::ravik::cardgames::sendavo

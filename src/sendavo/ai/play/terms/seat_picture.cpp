@@ -1,8 +1,5 @@
 #include "sendavo/ai/play/terms/seat_picture.h"
 
-#include <bitset>
-#include <utility>
-
 namespace com::ravik::cardgames::sendavo::play {
 
 namespace {
@@ -13,31 +10,20 @@ using Game = AbstractGameData;
 struct Questions {
     int (Game::*seat)(int) const;
     bool (Game::*mayHold)(int, int) const;
-    bool (Game::*mayHoldTrump)(int) const;
     int (Game::*timesOnLead)(int) const;
     int Player::*playedCard;
 };
 
 const Questions& About(OtherSeat::Role role) {
     static constexpr Questions kByRole[] = {
-        {&Game::GetPartnerSeat, &Game::hasPartnerThisTypeCard, &Game::hasPartnerTrumpCard,
-         &Game::partnerFistTimePlayedTime, &Player::partnerPlayedValue},
-        {&Game::GetPreviousSeat, &Game::hasOpponent1ThisTypeCard, &Game::hasOpponent1TrumpCard,
+        {&Game::GetPartnerSeat, &Game::hasPartnerThisTypeCard, &Game::partnerFistTimePlayedTime,
+         &Player::partnerPlayedValue},
+        {&Game::GetPreviousSeat, &Game::hasOpponent1ThisTypeCard,
          &Game::opponent1FistTimePlayedTime, &Player::opponent1PlayedValue},
-        {&Game::GetNextSeat, &Game::hasOpponent2ThisTypeCard, &Game::hasOpponent2TrumpCard,
-         &Game::opponent2FistTimePlayedTime, &Player::opponent2PlayedValue},
+        {&Game::GetNextSeat, &Game::hasOpponent2ThisTypeCard, &Game::opponent2FistTimePlayedTime,
+         &Player::opponent2PlayedValue},
     };
     return kByRole[static_cast<int>(role)];
-}
-
-/// By index in the hand. The marks on the cards show on the table, so none is left behind.
-std::bitset<kPackSize> PlayableCards(Game& game, const Cards& hand) {
-    game.checkPlayerCardValidity(hand);
-    std::bitset<kPackSize> playable;
-    for (std::size_t index = 0; index < hand.size(); ++index) {
-        playable[index] = std::exchange(hand[index]->isPlayable, true);
-    }
-    return playable;
 }
 
 }  // namespace
@@ -56,19 +42,23 @@ bool OtherSeat::MayHold(const Suit& suit) const {
     return (me_.game_.*About(role_).mayHold)(me_.seat_, suit.Id());
 }
 
-bool OtherSeat::MayHoldTrump() const { return (me_.game_.*About(role_).mayHoldTrump)(me_.seat_); }
+bool OtherSeat::MayHoldTrump() const {
+    return me_.MayHoldTrump((me_.game_.*About(role_).seat)(me_.seat_));
+}
 
 bool OtherSeat::MayRuff() const { return MayHoldTrump() && me_.Trumps().Outside() > 0; }
 
-SeatPicture::SeatPicture(Game& game, const Player& player, int seat, engine::Random& random)
+SeatPicture::SeatPicture(const Game& game, CardChoice& choice, const Player& player, int seat,
+                         engine::Random& random)
     : game_(game),
+      choice_(choice),
       player_(player),
       seat_(seat),
       random_(random),
       hand_(game.GetParticipantCardsInSeat(seat)),
-      suits_{Suit{game, hand_, Card::DIAMOND}, Suit{game, hand_, Card::CLUB},
-             Suit{game, hand_, Card::HEART}, Suit{game, hand_, Card::SPADE}},
-      noSuit_{game, hand_, Card::SUIT_NONE} {}
+      suits_{Suit{game, hand_, Card::DIAMOND, &choice}, Suit{game, hand_, Card::CLUB, &choice},
+             Suit{game, hand_, Card::HEART, &choice}, Suit{game, hand_, Card::SPADE, &choice}},
+      noSuit_{game, hand_, Card::SUIT_NONE, &choice} {}
 
 bool SeatPicture::AnOpponentMayHoldTrump() const {
     return Opponent1().MayHoldTrump() || Opponent2().MayHoldTrump();
@@ -94,6 +84,23 @@ void SeatPicture::AskWhoHoldsTrumps() const {
     for (const OtherSeat& other : {Partner(), Opponent1(), Opponent2()}) other.MayHoldTrump();
 }
 
+// Once the shown trump proves a seat void, it holds none for the rest of the round, even if a
+// later guess takes the void back.
+bool SeatPicture::MayHoldTrump(int seat) const {
+    if (choice_.holdsNoTrump.test(seat)) return false;
+    const Player& other = game_.PlayerAt(seat);
+    if (TrumpShown() && !other.MayHold(game_.trumpType)) {
+        if (other.hasTrump) choice_.holdsNoTrump.set(seat);
+        return false;
+    }
+    return other.hasTrump;
+}
+
+int SeatPicture::Bid() const {
+    const bool isShownNow = choice_.showsTrump && !IsSingleHand();
+    return game_.bidValue + (isShownNow ? game_.PairMove() : 0);
+}
+
 bool SeatPicture::WasOutbidIn(const Suit& suit) const {
     return !IsBidder() && player_.maxPossibleBid >= 18 && player_.ownTrumpType == suit.Id();
 }
@@ -107,7 +114,7 @@ int SeatPicture::PointsInPlay() const {
 }
 
 bool SeatPicture::IsEitherTrumpGuess(const Suit& suit) const {
-    return IsTrumpGuess(suit) || suit.Id() == game_.possibleSubTrumpType;
+    return IsTrumpGuess(suit) || suit.Id() == choice_.guess.subSuit;
 }
 
 bool SeatPicture::MayBeBiddersTrump(const Suit& suit) const {
@@ -118,8 +125,12 @@ bool SeatPicture::HidesSeventhCard() const {
     return IsBidder() && player_.is7thCardTrumpSelected && TrumpHidden();
 }
 
+// As the record's `showTrumpCard` will when the card is played.
 void SeatPicture::ShowTrump() const {
-    if (TrumpHidden()) game_.showTrumpCard(seat_);
+    if (TrumpShown()) return;
+    choice_.showsTrump = true;
+    choice_.guess = {Card::SUIT_NONE, Card::SUIT_NONE};
+    if (!IsSingleHand() && game_.is7thCardTrump) choice_.turnedUp = game_.card7thTrump.get();
 }
 
 SuitOrder SeatPicture::InOrder(int first, int step) const {
@@ -150,10 +161,20 @@ bool SeatPicture::IsMaster(Choice card) const {
     return isThisCardIsLeadCard(hand_.at(card.index)->rawValue);
 }
 
-bool SeatPicture::MayPlay(Choice card) const { return PlayableCards(game_, hand_)[card.index]; }
+bool SeatPicture::IsFaceDown(Choice card) const {
+    const CardPtr& held = hand_.at(card.index);
+    return held->is7thCard && held.get() != choice_.turnedUp;
+}
 
-int SeatPicture::CountPlayable() const {
-    return static_cast<int>(PlayableCards(game_, hand_).count());
+AbstractGameData::Playable SeatPicture::Playable() const {
+    choice_.hasAskedTheRules = true;
+    choice_.isTrumpEnable = !game_.CanFollowSuit(hand_, choice_);
+    return game_.PlayableCards(hand_, choice_);
+}
+
+AbstractGameData::Playable SeatPicture::PlayableAfterAskingForTrump() const {
+    choice_.hasAskedTheRules = true;
+    return game_.PlayableAfterAskingForTrump(hand_);
 }
 
 Choice SeatPicture::FirstSideCard() const {

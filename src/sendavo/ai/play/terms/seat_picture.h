@@ -57,10 +57,12 @@ private:
 };
 
 /// One decision, in the terms of the seat that makes it: the vocabulary of every strategy. It
-/// rests on the fields that `Player::getAllData` has just filled.
+/// rests on the fields that `Player::getAllData` has just filled, and reads the table through the
+/// choice, which keeps what the decision has revealed so far.
 class SeatPicture {
 public:
-    SeatPicture(AbstractGameData& game, const Player& player, int seat, engine::Random& random);
+    SeatPicture(const AbstractGameData& game, CardChoice& choice, const Player& player, int seat,
+                engine::Random& random);
     SeatPicture(const SeatPicture&) = delete;
     SeatPicture& operator=(const SeatPicture&) = delete;
 
@@ -86,9 +88,12 @@ public:
     bool PartnerSignalled(const Suit& suit) const;
     /// Asking who may hold a trump makes a void in the shown trump suit final.
     void AskWhoHoldsTrumps() const;
+    /// The seat may hold a trump, as far as the table knows.
+    bool MayHoldTrump(int seat) const;
 
     // The contract.
-    int Bid() const { return game_.bidValue; }
+    /// Showing the trump moves it by the pair.
+    int Bid() const;
     int PartnersTopBid() const { return game_.getPartnerMaxBiddedValue(seat_); }
     /// I would have bid 18 or more on this suit, and another seat got the contract.
     bool WasOutbidIn(const Suit& suit) const;
@@ -96,7 +101,7 @@ public:
     int Need() const { return player_.pointNeededToWin; }
     /// What would still be lacking after this trick and my master trumps.
     int Shortfall() const { return Need() - player_.fixedTrumpPointInHand - TablePoints(); }
-    int TheirTarget() const { return game_.getTargetPoint(game_.GetNextSeat(seat_)); }
+    int TheirTarget() const { return game_.getTargetPoint(game_.GetNextSeat(seat_), Bid()); }
     int TheirNeed() const;
     /// What the other side would still lack after taking this trick.
     int TheirShortfall() const { return TheirNeed() - TablePoints(); }
@@ -105,12 +110,12 @@ public:
 
     // The trump. Its cards are counted even by a seat from which it is hidden.
     const Suit& Trumps() const { return SuitWithId(game_.trumpType); }
-    bool TrumpShown() const { return game_.isTrumpShowed; }
+    bool TrumpShown() const { return game_.isTrumpShowed || choice_.showsTrump; }
     bool TrumpHidden() const { return !TrumpShown(); }
     bool KnowsTrump() const { return TrumpShown() || IsBidder(); }
     bool IsKnownTrump(const Suit& suit) const { return KnowsTrump() && suit == Trumps(); }
     /// The suit in which the bidder first led, if that lead gave its trump away.
-    bool IsTrumpGuess(const Suit& suit) const { return suit.Id() == game_.possibleTrumpType; }
+    bool IsTrumpGuess(const Suit& suit) const { return suit.Id() == choice_.guess.suit; }
     bool IsEitherTrumpGuess(const Suit& suit) const;
     /// For a defender: so few of the suit have turned up that it could be the hidden trump.
     bool MayBeBiddersTrump(const Suit& suit) const;
@@ -144,9 +149,12 @@ public:
     int PointsOf(Choice card) const { return hand_.at(card.index)->pointValue; }
     const Suit& SuitOf(Choice card) const { return SuitWithId(hand_.at(card.index)->type); }
     bool IsMaster(Choice card) const;
-    bool IsFaceDown(Choice card) const { return hand_.at(card.index)->is7thCard; }
-    bool MayPlay(Choice card) const;
-    int CountPlayable() const;
+    bool IsFaceDown(Choice card) const;
+    bool MayPlay(Choice card) const { return Playable()[card.index]; }
+    int CountPlayable() const { return static_cast<int>(Playable().count()); }
+    /// Asks the rules, which leaves every card of the hand playable once the card is played.
+    AbstractGameData::Playable Playable() const;
+    AbstractGameData::Playable PlayableAfterAskingForTrump() const;
     /// The first card in the order of the hand that passes the test.
     Choice FirstCard(auto test) const {
         for (int index = 0; index < HandSize(); ++index) {
@@ -163,7 +171,7 @@ public:
     bool IsSecond() const { return Position() == 1; }
     bool IsThird() const { return Position() == 2; }
     bool IsFourth() const { return Position() == 3; }
-    const Suit& LedSuit() const { return SuitWithId(game_.playType); }
+    const Suit& LedSuit() const { return SuitWithId(choice_.playType); }
     bool TrumpLed() const { return LedSuit() == Trumps(); }
     bool CanFollow() const { return LedSuit().Mine() > 0; }
     int TablePoints() const { return player_.noOfPointOnboard; }
@@ -173,7 +181,7 @@ public:
     bool hasLeadSuit() const { return LedSuit().hasFirstLeadOfType(); }
     /// A shown trump has been played on another suit.
     bool IsRuffed() const { return TopRuff() > 0; }
-    int TopRuff() const { return game_.trumpValue; }
+    int TopRuff() const { return choice_.trumpValue; }
     // These two also count a trump that was discarded while it was hidden.
     int RuffsOnTable() const { return game_.getNoOfPlayerTrumped(); }
     int TopTrumpOnTable() const { return game_.getCurrentLeadTrump(); }
@@ -200,7 +208,8 @@ private:
     }
     SuitOrder InOrder(int first, int step) const;
 
-    AbstractGameData& game_;
+    const AbstractGameData& game_;
+    CardChoice& choice_;
     const Player& player_;
     int seat_;
     engine::Random& random_;

@@ -19,18 +19,22 @@ Ranks RanksGone(const AbstractGameData& game, int suit) {
 
 }  // namespace
 
-Suit::Suit(const AbstractGameData& game, const Cards& hand, int id)
+Suit::Suit(const AbstractGameData& game, const Cards& hand, int id, const CardChoice* choice)
     : hand_(&hand),
+      choice_(choice),
       id_(id),
       timesLed_(game.getPlayTimeOfType(id)),
       mine_(RanksAmong(hand, id)),
       gone_(RanksGone(game, id)),
       onTable_(RanksAmong(game.middleCards, id)) {}
 
-// Read from the hand each time, since a seat may turn the card up in the middle of a decision.
+// Asked each time, since a seat may turn the card up in the middle of a decision.
 Ranks Suit::FaceDown() const {
+    const Card* turnedUp = choice_ ? choice_->turnedUp : nullptr;
     for (const CardPtr& card : *hand_) {
-        if (card->is7thCard && card->type == id_) return {RankOf(card->rawValue)};
+        if (card->is7thCard && card.get() != turnedUp && card->type == id_) {
+            return {RankOf(card->rawValue)};
+        }
     }
     return {};
 }

@@ -11,7 +11,9 @@ namespace com::ravik::cardgames::sendavo::play {
 /// which every card is unseen.
 class Suit {
 public:
-    Suit(const AbstractGameData& game, const Cards& hand, int id);
+    /// With a choice, the suit sees the 7th card as the choice has left it.
+    Suit(const AbstractGameData& game, const Cards& hand, int id,
+         const CardChoice* choice = nullptr);
 
     int Id() const { return id_; }
     bool operator==(const Suit& other) const { return id_ == other.id_; }
@@ -74,6 +76,7 @@ public:
 
 private:
     const Cards* hand_;
+    const CardChoice* choice_;
     int id_;
     int timesLed_;
     Ranks mine_, gone_, onTable_;
