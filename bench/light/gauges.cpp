@@ -1,15 +1,11 @@
 #include "light/gauges.h"
 
 #include <fmt/core.h>
-#include <link.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <span>
 #include <sstream>
 #include <stdexcept>
 
@@ -49,37 +45,23 @@ double ProcessorSeconds(pid_t process) {
     return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
-double MemoryInMiB(pid_t process) {
+double ResidentMiB(pid_t process) {
     const std::string usage = platform::ReadFile(fmt::format("/proc/{}/smaps_rollup", process));
-    return NumbersAfter("Pss:", usage).at(0) / 1024;
+    return NumbersAfter("Rss:", usage).at(0) / 1024;
 }
 
 double OwnMemoryInMiB() {
     return NumbersAfter("Pss_Anon:", platform::ReadFile("/proc/self/smaps_rollup")).at(0) / 1024;
 }
 
-void LetGoOfLibraries() {
-    const auto dropCode = [](dl_phdr_info* library, std::size_t /*size*/, void* /*data*/) {
-        for (const auto& segment : std::span{library->dlpi_phdr, library->dlpi_phnum}) {
-            if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W)) continue;
-            const std::uintptr_t start = library->dlpi_addr + segment.p_vaddr;
-            const std::uintptr_t page = start - start % getpagesize();
-            // NOLINTNEXTLINE(performance-no-int-to-ptr)
-            madvise(reinterpret_cast<void*>(page), start + segment.p_memsz - page, MADV_DONTNEED);
-        }
-        return 0;
-    };
-    dl_iterate_phdr(dropCode, nullptr);
-}
-
 std::string ProbeVariable() { return "LD_PRELOAD=" PRESENT_PROBE; }
 
 Samples MomentsShown(const desktop::Process& process) {
-    return NumbersAfter("SDL_ShowWindow", process.Output());
+    return NumbersAfter("shown", process.Output());
 }
 
 Samples MomentsPresented(const desktop::Process& process) {
-    return NumbersAfter("SDL_RenderPresent", process.Output());
+    return NumbersAfter("presented", process.Output());
 }
 
 }  // namespace light

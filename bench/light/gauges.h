@@ -17,12 +17,10 @@ inline double Median(const Samples& samples) { return Quantile(samples, 0.5); }
 double Now();
 /// Of all its threads together.
 double ProcessorSeconds(pid_t process);
-/// Its proportional set size.
-double MemoryInMiB(pid_t process);
+/// Its resident set size, which no other program lowers by sharing libraries.
+double ResidentMiB(pid_t process);
 /// The part of ours that is no file's, and so does not depend on who else maps the libraries.
 double OwnMemoryInMiB();
-/// Drops our hold on the libraries' code, of which we would otherwise bear a share for others.
-void LetGoOfLibraries();
 
 /// The variable under which a program reports the moments below.
 std::string ProbeVariable();

@@ -8,6 +8,7 @@
 
 #include "command_line/arguments.h"
 #include "light/measures.h"
+#include "program/windowed_app.h"
 
 namespace light {
 
@@ -20,6 +21,14 @@ void Report::Add(const std::string& what, const std::string& measured, const std
     isAllMet_ &= isMet;
 }
 
+bool isAccelerated = false;
+
+std::vector<std::string> AppCommand() {
+    std::vector<std::string> command{program::ProgramPath()};
+    if (isAccelerated) command.emplace_back("--accelerated");
+    return command;
+}
+
 namespace {
 
 constexpr std::pair<std::string_view, void (*)(Report&)> kMeasures[] = {
@@ -29,6 +38,7 @@ constexpr std::pair<std::string_view, void (*)(Report&)> kMeasures[] = {
 
 void Run(command_line::Arguments& arguments) {
     const std::optional<std::string> only = arguments.Text("--only");
+    isAccelerated = arguments.Flag("--accelerated");
     arguments.RequireNoneLeft();
     const auto isWanted = [&](const auto& measure) { return !only || measure.first == only; };
     if (std::none_of(std::begin(kMeasures), std::end(kMeasures), isWanted)) {
@@ -47,5 +57,6 @@ void Run(command_line::Arguments& arguments) {
 
 int main(int argc, char** argv) {
     return command_line::Main(
-        argc, argv, "light_bench [--only start|window|growth|frames|selfplay]", light::Run);
+        argc, argv, "light_bench [--only start|window|growth|frames|selfplay] [--accelerated]",
+        light::Run);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace light {
 
@@ -16,6 +17,13 @@ public:
 private:
     bool isAllMet_ = true;
 };
+
+/// The program and its options: with --accelerated, to draw through SDL's renderer.
+std::vector<std::string> AppCommand();
+extern bool isAccelerated;
+
+/// What the empty window needs to paint in software on its frame buffer.
+inline const std::vector<std::string> kSoftwareFrameBuffer{"SDL_FRAMEBUFFER_ACCELERATION=0"};
 
 // Of the real program in its window.
 void MeasureStart(Report& report);

@@ -5,6 +5,8 @@
 #include "driver/user.h"
 #include "light/gauges.h"
 #include "light/measures.h"
+#include "platform/drawing/pixel_painter.h"
+#include "platform/ports/packaged_resources.h"
 #include "program/windowed_app.h"
 #include "selfplay/play_game.h"
 
@@ -37,31 +39,77 @@ void ReportGrowth(Report& report, const std::string& what, int count,
                "flat (under 1 MiB)", growth < 1);
 }
 
-/// The microseconds of each frame of the eight seconds from the tap on New Game.
-Samples TimeDeal(Game game) {
-    constexpr int kFrames = 8 * 60;
-    // New fonts, which have yet to measure the deal's texts.
-    platform::InterFonts fonts{program::AssetsPath()};
-    driver::App app{{.fonts = &fonts}};
+struct DealTimes {
+    /// Of stepping the runtime and drawing its list.
+    Samples steps;
+    /// Of painting what changed, in software.
+    Samples paints;
+};
+
+constexpr int kDealFrames = 8 * 60;
+constexpr platform::WindowSize kLargeWindow{1920, 1080};
+
+/// A deal from the tap on New Game, which calls `frame` with each of its lists.
+void Deal(Game game, platform::InterFonts& fonts, engine::DrawList& list,
+          const std::function<void()>& atRest, const std::function<void(double)>& frame) {
+    driver::App app{{.screenSize = {kLargeWindow.width, kLargeWindow.height}, .fonts = &fonts}};
     engine::Runtime& runtime = app.GetRuntime();
-    engine::DrawList list;
     runtime.Draw(list);
     app.OpenTable(game);
     app.WaitForControl("New Game");
     runtime.Draw(list);
+    atRest();
 
     const engine::Vec2 button = app.ScreenPoint(app.Object("New Game"));
     runtime.Post({engine::InputEvent::Type::PointerDown, button});
     runtime.Post({engine::InputEvent::Type::PointerUp, button});
-    Samples times;
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int step = 0; step < kDealFrames; ++step) {
         const double start = Now();
         runtime.Step(PaintedApp::kFrame);
         runtime.Draw(list);
-        times.push_back(1e6 * (Now() - start));
+        frame(Now() - start);
     }
     if (driver::Table{app}.Hand(0).empty()) throw std::runtime_error("nothing was dealt");
+}
+
+/// The microseconds of each frame of the eight seconds from the tap on New Game. With
+/// `isDecodedAhead`, the pictures of the deal are read before it, so that only painting is timed.
+DealTimes TimeDeal(Game game, bool isDecodedAhead) {
+    // New fonts, which have yet to measure the deal's texts, and a painter with nothing made.
+    platform::InterFonts fonts{program::AssetsPath()};
+    platform::PackagedResources resources{program::AssetsPath()};
+    platform::ImageSource images{resources.SpriteAtlas(), fonts};
+    platform::PixelPainter painter{images};
+    std::vector<std::uint32_t> pixels(std::size_t(kLargeWindow.width) * kLargeWindow.height);
+    const platform::PixelFrame frame{pixels.data(), kLargeWindow.width, kLargeWindow.height,
+                                     kLargeWindow.width};
+    engine::DrawList list;
+    if (isDecodedAhead) {
+        platform::InterFonts twinFonts{program::AssetsPath()};
+        Deal(
+            game, twinFonts, list, [] {}, [&](double /*seconds*/) { images.MakeAhead(list); });
+    }
+    DealTimes times;
+    Deal(
+        game, fonts, list, [&] { painter.Paint(list, frame, true); },
+        [&](double stepSeconds) {
+            const double start = Now();
+            painter.Paint(list, frame, false);
+            times.steps.push_back(1e6 * stepSeconds);
+            times.paints.push_back(1e6 * (Now() - start));
+        });
     return times;
+}
+
+/// Each frame counts with its median over the repeats.
+Samples MediansOfFrames(const std::vector<Samples>& repeats) {
+    Samples medians(repeats.front().size());
+    for (std::size_t frame = 0; frame < medians.size(); ++frame) {
+        Samples times;
+        for (const Samples& repeat : repeats) times.push_back(repeat.at(frame));
+        medians[frame] = Median(times);
+    }
+    return medians;
 }
 
 }  // namespace
@@ -92,20 +140,31 @@ void MeasureFrames(Report& report) {
     constexpr int kRepeats = 21;
     for (const Game game : kGames) {
         // The same deal is repeated, so a frame's median leaves out the machine's interruptions.
-        std::vector<Samples> timesOfFrame;
+        std::vector<Samples> steps;
+        std::vector<Samples> paints;
+        std::vector<Samples> paintsAlone;
         for (int repeat = 0; repeat < kRepeats; ++repeat) {
-            const Samples times = TimeDeal(game);
-            timesOfFrame.resize(times.size());
-            for (std::size_t frame = 0; frame < times.size(); ++frame)
-                timesOfFrame[frame].push_back(times[frame]);
+            DealTimes times = TimeDeal(game, false);
+            steps.push_back(std::move(times.steps));
+            paints.push_back(std::move(times.paints));
+            paintsAlone.push_back(TimeDeal(game, true).paints);
         }
-        Samples medians(timesOfFrame.size());
-        std::transform(timesOfFrame.begin(), timesOfFrame.end(), medians.begin(), Median);
-        const double busiest = Quantile(medians, 1);
+        const Samples stepMedians = MediansOfFrames(steps);
+        const double busiest = Quantile(stepMedians, 1);
         report.Add(fmt::format("The busiest frame of a deal, {}", TitleOf(game)),
                    fmt::format("{:.2f}% of a frame ({:.0f} µs; the median one {:.0f})",
-                               100 * busiest / kFrameMicroseconds, busiest, Median(medians)),
+                               100 * busiest / kFrameMicroseconds, busiest, Median(stepMedians)),
                    "under 1%", busiest < kFrameMicroseconds / 100);
+        for (const bool isAlone : {false, true}) {
+            const Samples medians = MediansOfFrames(isAlone ? paintsAlone : paints);
+            const double slowest = Quantile(medians, 1);
+            report.Add(fmt::format("Painting the busiest frame of a deal at 1920 x 1080, {}{}",
+                                   TitleOf(game), isAlone ? ", with its pictures read ahead" : ""),
+                       fmt::format("{:.0f}% of a frame ({:.2f} ms; the median one {:.2f})",
+                                   100 * slowest / kFrameMicroseconds, slowest / 1000,
+                                   Median(medians) / 1000),
+                       "under half", slowest < kFrameMicroseconds / 2);
+        }
     }
 }
 

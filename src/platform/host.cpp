@@ -63,6 +63,7 @@ void KeepLargeBlocksOutOfTheHeap() {
 
 Host::Host(const std::string& assetsFolder, const Options& options)
     : size_(options.size),
+      drawing_(options.drawing),
       resources_(assetsFolder),
       random_(options.seed ? *options.seed : FreshSeed()),
       files_(options.dataDir ? *options.dataDir : UserDataFolder()) {}
@@ -84,22 +85,44 @@ void Host::Open(engine::Runtime& runtime) {
 
     window_->FinishPainting();
     window_->Show();
-    window_->Present();
+    // All of it, for a window that showed nothing.
+    const engine::Vec2 size = window_->PixelSize();
+    changes_ = {{0, 0, int(size.x), int(size.y)}};
+    window_->Present(changes_);
     // Only now, since it would slow the loading of the graphics driver.
     KeepLargeBlocksOutOfTheHeap();
     audio_.Open();
     lastFrame_ = Clock::now();
 }
 
-// Most of the start goes into loading the graphics driver, and the pictures need not wait for that.
+// Most of the start goes into opening the window, and the first picture need not wait for that.
 void Host::OpenWindow(const engine::DrawList& firstPicture) {
+    const bool isSoftware = drawing_ == Drawing::Software;
+    if (isSoftware) pixelPainter_.emplace(images_);
+    const int width = int(firstPicture.screenSize.x);
+    const int height = int(firstPicture.screenSize.y);
+    std::vector<std::uint32_t> firstFrame;
     auto icon = std::async(std::launch::async, [&] {
         images_.MakeAhead(firstPicture);
+        if (isSoftware) {
+            firstFrame.resize(std::size_t(width) * height);
+            pixelPainter_->Paint(firstPicture, {firstFrame.data(), width, height, width}, true);
+        }
         return ReadIcon(resources_.SpriteAtlas());
     });
-    window_.emplace(size_, Window::Display::Real);
-    painter_.emplace(window_->Renderer(), images_);
+    window_.emplace(size_, Window::Display::Real, drawing_);
+    if (SDL_Renderer* renderer = window_->Renderer()) painter_.emplace(*renderer, images_);
     if (const std::optional<Image> image = icon.get()) window_->SetIcon(*image);
+    if (!isSoftware) return;
+    // The window shows it as it is, unless it has not the size that was asked for.
+    const auto [frame, isNew] = window_->Frame();
+    if (frame.width != width || frame.height != height) return;
+    for (int y = 0; y < height; ++y) {
+        const auto row = firstFrame.begin() + std::ptrdiff_t(y) * width;
+        std::copy(row, row + width, frame.pixels + std::ptrdiff_t(y) * frame.stride);
+    }
+    shown_ = firstPicture;
+    isWindowStale_ = false;
 }
 
 void Host::RunFrame(engine::Runtime& runtime) {
@@ -130,7 +153,7 @@ void Host::RunFrame(engine::Runtime& runtime) {
     Step(runtime, period);
     if (runtime.HasQuit() || isMinimised_ || !Paint(runtime)) return;
     window_->SetVSync(runtime.vSyncCount > 0);
-    window_->Present();
+    window_->Present(changes_);
 }
 
 void Host::Handle(const SDL_Event& event, engine::Runtime& runtime) {
@@ -171,21 +194,29 @@ void Host::FitToWindow(engine::Runtime& runtime) {
     device_.SetDisplayDensity(window_->PixelsPerPoint());
     translator_.SetWindow(fittedSize_, window_->PixelsPerPoint());
     runtime.Resize(fittedSize_);
-    isWindowStale_ = isResized_ = true;
+    // A frame buffer of a new size is new, and is painted whole anyway.
+    if (painter_) isWindowStale_ = isResized_ = true;
 }
 
 bool Host::Paint(engine::Runtime& runtime) {
     runtime.Draw(next_);
     if (notice_.IsShowing())
         notice_.Draw(fonts_, next_, runtime.GetPointerRouter().ControlBounds());
-    if (!std::exchange(isWindowStale_, false) && next_ == shown_) return false;
+    const bool isStale = std::exchange(isWindowStale_, false);
+    if (!isStale && next_ == shown_) return false;
     std::swap(shown_, next_);
-    painter_->Paint(shown_);
     hasPaintedSinceRest_ = true;
-    // The driver may have painted this one into its buffer of the old size, so the next frame is
-    // painted too.
-    if (std::exchange(isResized_, false)) isWindowStale_ = true;
-    return true;
+    if (painter_) {
+        painter_->Paint(shown_);
+        // The driver may have painted this one into its buffer of the old size, so the next frame
+        // is painted too.
+        if (std::exchange(isResized_, false)) isWindowStale_ = true;
+        return true;
+    }
+    const auto [frame, isNew] = window_->Frame();
+    if (!frame.pixels) return isWindowStale_ = true, false;
+    changes_ = pixelPainter_->Paint(shown_, frame, isStale || isNew);
+    return !changes_.empty();
 }
 
 }  // namespace platform

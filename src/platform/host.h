@@ -8,6 +8,7 @@
 #include "engine/ports/random.h"
 #include "platform/drawing/notice.h"
 #include "platform/drawing/painter.h"
+#include "platform/drawing/pixel_painter.h"
 #include "platform/input_translator.h"
 #include "platform/options.h"
 #include "platform/ports/curl_web.h"
@@ -51,11 +52,15 @@ private:
     bool Paint(engine::Runtime& runtime);
 
     WindowSize size_;
+    Drawing drawing_;
     PackagedResources resources_;
     InterFonts fonts_{resources_.Folder()};
     ImageSource images_{resources_.SpriteAtlas(), fonts_};
     std::optional<Window> window_;
     std::optional<Painter> painter_;
+    std::optional<PixelPainter> pixelPainter_;
+    /// Where the last picture differs from the one before.
+    std::vector<PixelBox> changes_;
 
     engine::SeededRandom random_;
     DiskFiles files_;

@@ -41,6 +41,8 @@ Options ParseOptions(const std::vector<std::string_view>& arguments) {
         };
         if (argument == "--help") {
             options.wantsHelp = true;
+        } else if (argument == "--accelerated") {
+            options.drawing = Drawing::Accelerated;
         } else if (argument == "--version") {
             options.wantsVersion = true;
         } else if (name == "--data-dir") {

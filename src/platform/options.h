@@ -21,6 +21,7 @@ struct Options {
     std::optional<std::string> configFile;
     std::optional<std::uint64_t> seed;
     WindowSize size;
+    Drawing drawing = Drawing::Software;
     bool wantsHelp = false;
     bool wantsVersion = false;
 };
@@ -32,6 +33,7 @@ Play Sendavo, Vornel or Ostrane against three computer players.
   --config FILE    override the packaged configuration with the keys of a JSON file
   --seed N         shuffle and play from this seed, so that a game can be repeated
   --size WxH       open the window at this size (1280x720)
+  --accelerated    draw with the graphics card, through SDL's renderer
   --help           show this help
   --version        show the version
 )";

@@ -47,21 +47,51 @@ Window::Video::Video(Display display) {
 
 Window::Video::~Video() { SDL_Quit(); }
 
-Window::Window(WindowSize size, Display display) : video_(display) {
+Window::Window(WindowSize size, Display display, Drawing drawing) : video_(display) {
+    // Otherwise SDL would try the graphics driver, only to see whether it is fast.
+    if (drawing == Drawing::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_.reset(SDL_CreateWindow(
         "Card Table", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) Fail("cannot open a window");
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) Fail("cannot draw in the window");
+    if (drawing == Drawing::Accelerated) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+        if (!renderer_) Fail("cannot draw in the window");
+    } else if (!Frame().first.pixels) {
+        Fail("cannot draw in the window");
+    }
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
 }
 
 engine::Vec2 Window::PixelSize() const {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    } else {
+        SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+    }
     return {width, height};
+}
+
+std::pair<PixelFrame, bool> Window::Frame() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) return {};
+    if (surface == surface_ && surface->w == frame_.width && surface->h == frame_.height) {
+        return {frame_, false};
+    }
+    surface_ = surface;
+    const bool isOurs = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                        surface->format->format == SDL_PIXELFORMAT_RGB888;
+    if (isOurs) {
+        ownPixels_ = {};
+        frame_ = {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                  surface->pitch / 4};
+    } else {
+        ownPixels_.assign(std::size_t(surface->w) * surface->h, 0);
+        frame_ = {ownPixels_.data(), surface->w, surface->h, surface->w};
+    }
+    return {frame_, true};
 }
 
 float Window::PixelsPerPoint() const {
@@ -75,10 +105,12 @@ void Window::SetIcon(const Image& icon) {
 }
 
 void Window::SetVSync(bool isOn) {
-    if (std::exchange(isVSyncOn_, isOn) != isOn) SDL_RenderSetVSync(renderer_.get(), isOn);
+    if (renderer_ && std::exchange(isVSyncOn_, isOn) != isOn)
+        SDL_RenderSetVSync(renderer_.get(), isOn);
 }
 
 void Window::FinishPainting() {
+    if (!renderer_) return;
     const SDL_Rect corner{0, 0, 1, 1};
     Pixel pixel;
     SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
@@ -86,9 +118,30 @@ void Window::FinishPainting() {
 
 void Window::Show() { SDL_ShowWindow(window_.get()); }
 
-void Window::Present() { SDL_RenderPresent(renderer_.get()); }
+void Window::Present(std::span<const PixelBox> boxes) {
+    if (renderer_) {
+        SDL_RenderPresent(renderer_.get());
+        return;
+    }
+    if (!surface_ || boxes.empty()) return;
+    std::vector<SDL_Rect> rects;
+    for (const PixelBox& box : boxes) {
+        const SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+        rects.push_back(rect);
+        if (ownPixels_.empty()) continue;
+        const std::uint32_t* from =
+            frame_.pixels + std::ptrdiff_t(box.top) * frame_.stride + box.left;
+        auto* to = static_cast<std::uint8_t*>(surface_->pixels) +
+                   std::ptrdiff_t(box.top) * surface_->pitch +
+                   std::ptrdiff_t(box.left) * surface_->format->BytesPerPixel;
+        SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_ARGB8888, from, frame_.stride * 4,
+                          surface_->format->format, to, surface_->pitch);
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), int(rects.size()));
+}
 
 void Window::ReleaseLastFrame() {
+    if (!renderer_) return;
     SDL_RenderClear(renderer_.get());
     FinishPainting();
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "engine/base/math.h"
+#include "platform/drawing/damage.h"
+#include "platform/drawing/pixel_painter.h"
 #include "platform/owned.h"
 #include "platform/pictures/image.h"
 
@@ -16,27 +22,42 @@ struct WindowSize {
 
 inline constexpr WindowSize kSmallestWindow{320, 180};
 
-/// SDL itself, and the one window with its renderer. It is hidden until `Show`.
+/// How the window's pixels are made.
+enum class Drawing {
+    /// On the processor, into the window's own frame buffer, and only where they change.
+    Software,
+    /// By SDL's renderer, which uses a graphics card if there is one, and paints whole frames.
+    Accelerated,
+};
+
+/// SDL itself, and the one window with its frame buffer or its renderer. It is hidden until
+/// `Show`.
 class Window {
 public:
     enum class Display { Real, None };
 
     /// Throws `std::runtime_error` when there is no display or no way to draw on it.
-    Window(WindowSize size, Display display);
+    Window(WindowSize size, Display display, Drawing drawing = Drawing::Accelerated);
 
-    SDL_Renderer& Renderer() { return *renderer_; }
+    /// Null when the window is drawn in software.
+    SDL_Renderer* Renderer() { return renderer_.get(); }
     engine::Vec2 PixelSize() const;
     float PixelsPerPoint() const;
+
+    /// The pixels to paint in software, and whether they are new since the last call, so that
+    /// nothing of the last picture is in them.
+    std::pair<PixelFrame, bool> Frame();
 
     void SetIcon(const Image& icon);
     void SetVSync(bool isOn);
     /// The renderer puts its work off; after this a `Present` has only to show it.
     void FinishPainting();
     void Show();
-    void Present();
+    /// Shows what has been painted. A frame buffer shows only the boxes named.
+    void Present(std::span<const PixelBox> boxes);
     /// The driver holds all that made the last frame until the next is begun, which this does.
     void ReleaseLastFrame();
-    /// What has been painted and not yet presented.
+    /// What the renderer has painted and not yet presented.
     Image ReadPixels();
 
 private:
@@ -49,6 +70,10 @@ private:
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     bool isVSyncOn_ = false;
+    SDL_Surface* surface_ = nullptr;
+    /// Painted here first when the frame buffer has pixels of another kind.
+    std::vector<std::uint32_t> ownPixels_;
+    PixelFrame frame_;
 };
 
 }  // namespace platform

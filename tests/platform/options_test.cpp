@@ -12,6 +12,8 @@ TEST(Options, ValuesFollowASpaceOrAnEqualsSign) {
     EXPECT_EQ(options.configFile, "a=b.json");
     EXPECT_EQ(options.seed, UINT64_MAX);
     EXPECT_EQ(options.size, (WindowSize{800, 600}));
+    EXPECT_EQ(options.drawing, Drawing::Software);
+    EXPECT_EQ(ParseOptions({"--accelerated"}).drawing, Drawing::Accelerated);
 }
 
 TEST(Options, AMistakeIsToldInOneLine) {

@@ -17,8 +17,8 @@ DrawQuad Quad(Corners corners, const char* sprite = "", Corners uv = Box({0, 0},
     return {engine::Sprite{sprite}, corners, uv, engine::kWhite, kScreen};
 }
 
-/// Paints on black, with the real renderer.
-struct PainterTest : testing::Test {
+/// Paints on black, with the real painter: in software, or through SDL's renderer.
+struct PainterTest : testing::TestWithParam<Drawing> {
     Image Paint(decltype(engine::DrawList::items) items) {
         return screen.Capture({kScreen.max, 1, {0, 0, 0, 1}, std::move(items)});
     }
@@ -35,10 +35,16 @@ struct PainterTest : testing::Test {
         return ink;
     }
 
-    desktop::Screen screen{CARDTABLE_ASSETS, {320, 180}};
+    desktop::Screen screen{CARDTABLE_ASSETS, {320, 180}, GetParam()};
 };
 
-TEST_F(PainterTest, AClipHoldsForItsOwnItemAlone) {
+INSTANTIATE_TEST_SUITE_P(Both, PainterTest,
+                         testing::Values(Drawing::Software, Drawing::Accelerated),
+                         [](const auto& drawing) {
+                             return drawing.param == Drawing::Software ? "Software" : "Accelerated";
+                         });
+
+TEST_P(PainterTest, AClipHoldsForItsOwnItemAlone) {
     DrawQuad clipped = Quad(Box(kScreen.min, kScreen.max));
     clipped.clip = {{10, 20}, {30, 50}};
     DrawQuad hidden = clipped;
@@ -48,7 +54,7 @@ TEST_F(PainterTest, AClipHoldsForItsOwnItemAlone) {
               (engine::Rect{{10, 20}, {110, 120}}));
 }
 
-TEST_F(PainterTest, SlicesMeetWithoutAGapOrAnOverlap) {
+TEST_P(PainterTest, SlicesMeetWithoutAGapOrAnOverlap) {
     const char* disc = "sprites/shapes/disc";
     DrawQuad cap = Quad(Box({10.3F, 10}, {40.5F, 70}), disc, Box({0, 0}, {0.5F, 1}));
     DrawQuad middle = Quad(Box({40.5F, 10}, {200.7F, 70}), disc, Box({0.5F, 0}, {0.5F, 1}));
@@ -57,12 +63,12 @@ TEST_F(PainterTest, SlicesMeetWithoutAGapOrAnOverlap) {
     for (int x = 15; x < 200; ++x) EXPECT_NEAR(image.At(x, 40).g, 128, 2) << x;
 }
 
-TEST_F(PainterTest, ASlantedSideIsSmooth) {
+TEST_P(PainterTest, ASlantedSideIsSmooth) {
     const Image image = Paint({Quad({Vec2{20, 20}, {120, 21}, {119, 121}, {19, 120}})});
     for (int x = 25; x < 115; ++x) EXPECT_NEAR(image.At(x, 20).g, 2.55 * (120 - x), 20) << x;
 }
 
-TEST_F(PainterTest, CapitalsAreCentredOnTheirAnchor) {
+TEST_P(PainterTest, CapitalsAreCentredOnTheirAnchor) {
     const engine::Rect ink = InkBounds(Paint({engine::DrawText{
         .text = "HIH", .size = 55, .anchor = {160, 90}, .align = 0.5F, .clip = kScreen}}));
     EXPECT_NEAR(ink.Center().x, 160, 1);
@@ -70,14 +76,14 @@ TEST_F(PainterTest, CapitalsAreCentredOnTheirAnchor) {
     EXPECT_NEAR(ink.Size().y, 40, 1);
 }
 
-TEST_F(PainterTest, AnUnknownSpriteIsReportedOnce) {
+TEST_P(PainterTest, AnUnknownSpriteIsReportedOnce) {
     const fakes::RecordedLog log;
     const DrawQuad quad = Quad(Box({0, 0}, {9, 9}), "sprites/nothing");
     Paint({quad, quad});
     EXPECT_EQ(log.errors, std::vector<std::string>{"There is no sprite sprites/nothing"});
 }
 
-TEST_F(PainterTest, ThePointInThePanelsMiddleTakesThePictureOfItsSides) {
+TEST_P(PainterTest, ThePointInThePanelsMiddleTakesThePictureOfItsSides) {
     const char* disc = "sprites/shapes/disc";
     const auto* side =
         screen.images.PictureOf(Quad(Box({0, 10}, {10, 90}), disc, Box({0, 0.5F}, {0.5F, 0.5F})));

@@ -57,14 +57,19 @@ TEST_F(RealWindow, RepaintsTheLobbyAndAStartScreenAtOnceAfterAResize) {
         app.Twin().GetRuntime().background = {0, 0, 0, 1};
         app.Settle();
     };
-    app.Start();
-    for (const std::string_view place : {"lobby", "Ostrane"}) {
-        SCOPED_TRACE(place);
-        if (place != "lobby") app.Tap(place);
-        app.Settle();
-        resizeTo(480, 270);
-        resizeTo(640, 280);
-        resizeTo(640, 360);
+    // In software, and through SDL's renderer.
+    for (const bool isAccelerated : {false, true}) {
+        SCOPED_TRACE(isAccelerated ? "accelerated" : "in software");
+        if (isAccelerated) app.command.emplace_back("--accelerated");
+        app.Start();
+        for (const std::string_view place : {"lobby", "Ostrane"}) {
+            SCOPED_TRACE(place);
+            if (place != "lobby") app.Tap(place);
+            app.Settle();
+            resizeTo(480, 270);
+            resizeTo(640, 280);
+            resizeTo(640, 360);
+        }
     }
 }
 

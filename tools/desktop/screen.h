@@ -1,30 +1,41 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/drawing/painter.h"
+#include "platform/drawing/pixel_painter.h"
 #include "platform/ports/packaged_resources.h"
 #include "platform/window.h"
 
 namespace desktop {
 
-/// The real renderer, fonts and pictures, in a window that needs no display.
+/// The real painter, fonts and pictures, with no display: the app's own software painter, or
+/// SDL's renderer in a window that is never shown.
 struct Screen {
-    Screen(const std::string& assetsFolder, platform::WindowSize size)
-        : resources(assetsFolder),
-          fonts(assetsFolder),
-          window(size, platform::Window::Display::None) {}
+    Screen(const std::string& assetsFolder, platform::WindowSize size,
+           platform::Drawing drawing = platform::Drawing::Software);
 
-    platform::Image Capture(const engine::DrawList& list) {
-        painter.Paint(list);
-        return window.ReadPixels();
-    }
+    /// Paints the whole list anew.
+    platform::Image Capture(const engine::DrawList& list) { return Capture(list, true); }
+    /// Paints only where the list differs from the last, as a window does. With SDL's renderer,
+    /// that is all of it.
+    platform::Image CaptureChanges(const engine::DrawList& list) { return Capture(list, false); }
+    engine::Vec2 PixelSize() const { return {size_.width, size_.height}; }
 
     platform::PackagedResources resources;
     platform::InterFonts fonts;
     platform::ImageSource images{resources.SpriteAtlas(), fonts};
-    platform::Window window;
-    platform::Painter painter{window.Renderer(), images};
+
+private:
+    platform::Image Capture(const engine::DrawList& list, bool isWhole);
+
+    platform::WindowSize size_;
+    std::optional<platform::Window> window_;
+    std::optional<platform::Painter> painter_;
+    std::optional<platform::PixelPainter> pixelPainter_;
+    std::vector<std::uint32_t> pixels_;
 };
 
 }  // namespace desktop

@@ -14,7 +14,7 @@ AppConfig PackagedConfig(engine::Resources& resources, std::string_view override
 
 PaintedApp::PaintedApp(desktop::Screen& screen, std::uint64_t seed, std::string_view overrides)
     : App({.seed = seed,
-           .screenSize = screen.window.PixelSize(),
+           .screenSize = screen.PixelSize(),
            .fonts = &screen.fonts,
            .resources = &screen.resources},
           PackagedConfig(screen.resources, overrides)),

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -43,14 +44,23 @@ std::string ProgramPath() { return CARDTABLE_PROGRAM; }
 
 std::string AssetsPath() { return CARDTABLE_ASSETS; }
 
-WindowedApp::WindowedApp(platform::WindowSize size)
-    : display(size), size_(size), screen_(AssetsPath(), size) {}
+WindowedApp::WindowedApp(platform::WindowSize size) : display(size), size_(size) {}
 
 void WindowedApp::Start() {
     process_.reset();
     // The last run's window must not be taken for the new one.
     desktop::Eventually([this] { return display.Capture().At(0, 0).g == 0; });
-    twin_.emplace(screen_, seed);
+    // The twin paints as the window does.
+    const bool isAccelerated =
+        std::find(command.begin(), command.end(), "--accelerated") != command.end();
+    const auto drawing =
+        isAccelerated ? platform::Drawing::Accelerated : platform::Drawing::Software;
+    if (!screen_ || drawing_ != drawing) {
+        twin_.reset();
+        screen_.emplace(AssetsPath(), size_, drawing);
+        drawing_ = drawing;
+    }
+    twin_.emplace(*screen_, seed);
     fakes::MemoryFiles& files = twin_->outside.files;
     files.contents = SavedFiles();
     std::erase_if(files.contents, [&](const auto& file) {

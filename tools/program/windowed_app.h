@@ -59,7 +59,8 @@ public:
 
 private:
     platform::WindowSize size_;
-    desktop::Screen screen_;
+    std::optional<desktop::Screen> screen_;
+    platform::Drawing drawing_ = platform::Drawing::Software;
     std::optional<PaintedApp> twin_;
     std::optional<desktop::Process> process_;
 };

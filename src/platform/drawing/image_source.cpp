@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <tuple>
 
 #include "platform/drawing/quad_fitting.h"
@@ -40,13 +41,39 @@ LineImage ImageSource::Make(const Line& line) {
 }
 
 void ImageSource::MakeAhead(const engine::DrawList& list) {
+    // Reading the atlas is quick, and the pictures are decoded on more threads than this one.
+    std::vector<std::pair<const Atlas::Picture*, std::string>> files;
+    for (const auto& item : list.items) {
+        if (std::holds_alternative<engine::DrawText>(item)) continue;
+        const Atlas::Picture* picture = PictureOf(std::get<engine::DrawQuad>(item));
+        if (!picture || readyPictures_.contains(picture)) continue;
+        readyPictures_.emplace(picture, std::nullopt);
+        files.emplace_back(picture, atlas_.ReadBytes(*picture));
+    }
+    std::vector<std::optional<Image>> images(files.size());
+    const auto decode = [&](std::size_t first, std::size_t step) {
+        for (std::size_t file = first; file < files.size(); file += step) {
+            images[file] = Image::FromPng(files[file].second);
+        }
+    };
+    // The first alone, since the picture library loads itself then.
+    if (!files.empty()) images[0] = Image::FromPng(files[0].second);
+    constexpr std::size_t kHelpers = 2;
+    std::vector<std::future<void>> helpers;
+    for (std::size_t helper = 0; helper < kHelpers; ++helper) {
+        helpers.push_back(std::async(std::launch::async, decode, 2 + helper, kHelpers + 1));
+    }
+    // Lines meanwhile, since the fonts serve one thread.
     for (const auto& item : list.items) {
         if (const auto* text = std::get_if<engine::DrawText>(&item)) {
             const Line line{*text};
-            readyLines_.emplace(line, Make(line));
-        } else if (const Atlas::Picture* picture = PictureOf(std::get<engine::DrawQuad>(item))) {
-            readyPictures_.emplace(picture, Make(*picture));
+            if (!readyLines_.contains(line)) readyLines_.emplace(line, Make(line));
         }
+    }
+    decode(1, kHelpers + 1);
+    for (auto& helper : helpers) helper.get();
+    for (std::size_t file = 0; file < files.size(); ++file) {
+        readyPictures_[files[file].first] = std::move(images[file]);
     }
 }
 

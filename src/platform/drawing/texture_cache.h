@@ -17,15 +17,22 @@ struct Texture {
     float baseline = 0;
 };
 
-/// Keeps the textures of the last frame, and as many recent ones as fit into a spare room.
-template <typename Key>
+/// Keeps the textures of the last frame, and as many recent ones as fit into a spare room. A value
+/// is anything with a `size` in pixels.
+template <typename Key, typename Value = Texture>
 class TextureCache {
 public:
-    const Texture& Get(const Key& key, const auto& make) {
+    const Value& Get(const Key& key, const auto& make) {
         auto entry = entries_.find(key);
         if (entry == entries_.end()) entry = entries_.emplace(key, Entry{make()}).first;
         entry->second.lastFrame = frame_;
         return entry->second.texture;
+    }
+
+    /// Keeps what is there for another frame, and makes nothing.
+    void Touch(const Key& key) {
+        const auto entry = entries_.find(key);
+        if (entry != entries_.end()) entry->second.lastFrame = frame_;
     }
 
     void EndFrame(float sparePixels) {
@@ -49,7 +56,7 @@ private:
         /// Even the smallest texture takes about a page of memory.
         float Pixels() const { return texture.size.x * texture.size.y + 1024; }
 
-        Texture texture;
+        Value texture;
         std::uint64_t lastFrame = 0;
     };
 

@@ -58,11 +58,15 @@ Atlas::Atlas(const std::string& path) : file_(path, std::ios::binary | std::ios:
     if (offset != end || sprites_.empty()) throw std::runtime_error("damaged asset: " + path);
 }
 
-std::optional<Image> Atlas::Read(const Picture& picture) {
+std::string Atlas::ReadBytes(const Picture& picture) {
     std::string png(picture.length, '\0');
     file_.clear();
     file_.seekg(picture.offset).read(png.data(), picture.length);
-    return Image::FromPng(png);
+    return png;
+}
+
+std::optional<Image> Atlas::Read(const Picture& picture) {
+    return Image::FromPng(ReadBytes(picture));
 }
 
 }  // namespace platform

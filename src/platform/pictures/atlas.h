@@ -34,6 +34,8 @@ public:
 
     const Index& Sprites() const { return sprites_; }
     std::optional<Image> Read(const Picture& picture);
+    /// The PNG of a picture.
+    std::string ReadBytes(const Picture& picture);
 
 private:
     std::ifstream file_;

@@ -1,0 +1,827 @@
+#include "platform/drawing/pixel_painter.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "engine/base/log.h"
+
+namespace platform {
+namespace {
+
+using engine::Vec2;
+using Word = std::uint32_t;
+
+const Corners kWholeTexture{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+// How much is kept of what is no longer shown, in screenfuls.
+constexpr float kSparePictures = 0.06F;
+constexpr float kSpareLines = 0.03F;
+constexpr float kSparePlacements = 0.06F;
+constexpr float kTiny = 1e-4F;
+
+constexpr Word kRedAndBlue = 0x00FF00FF;
+
+/// Each channel times `scale` / 255, rounded, for a scale from 0 to 255.
+Word Scale(Word pixel, Word scale) {
+    const auto lanes = [&](Word two) {
+        const Word product = two * scale + 0x00800080;
+        return (product + (product >> 8 & kRedAndBlue)) >> 8 & kRedAndBlue;
+    };
+    return lanes(pixel & kRedAndBlue) | lanes(pixel >> 8 & kRedAndBlue) << 8;
+}
+
+Word Premultiplied(Word pixel) {
+    const Word alpha = pixel >> 24;
+    if (alpha == 255) return pixel;
+    const auto times = [&](int shift) {
+        return ((pixel >> shift & 255) * alpha + 127) / 255 << shift;
+    };
+    return alpha << 24 | times(16) | times(8) | times(0);
+}
+
+/// A premultiplied pixel over another.
+Word Over(Word below, Word above) {
+    const Word alpha = above >> 24;
+    if (alpha == 255) return above;
+    return above + Scale(below, 255 - alpha);
+}
+
+Word Opaque(engine::Color color) {
+    const auto byte = [](float value) {
+        return Word(std::lround(std::clamp(value, 0.F, 1.F) * 255));
+    };
+    return 0xFF000000 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+}
+
+/// The colour by which a picture's pixels are multiplied, as the vertices of a renderer carry it.
+struct Tint {
+    explicit Tint(engine::Color color) {
+        const auto byte = [](float value) {
+            return Word(std::lround(std::clamp(value, 0.F, 1.F) * 255));
+        };
+        alpha = byte(color.a);
+        const auto premultiplied = [&](float value) { return (byte(value) * alpha + 127) / 255; };
+        red = premultiplied(color.r);
+        green = premultiplied(color.g);
+        blue = premultiplied(color.b);
+        isGrey = red == alpha && green == alpha && blue == alpha;
+    }
+
+    Word Of(Word pixel) const {
+        if (isGrey) return alpha == 255 ? pixel : Scale(pixel, alpha);
+        const auto times = [&](int shift, Word scale) {
+            return ((pixel >> shift & 255) * scale + 127) / 255 << shift;
+        };
+        return times(24, alpha) | times(16, red) | times(8, green) | times(0, blue);
+    }
+
+    Word alpha, red, green, blue;
+    bool isGrey;
+};
+
+/// Where in a bitmap the centre of each pixel falls, in texels from the centre of the first.
+struct TexelMap {
+    /// Null when the triangle has no area.
+    static std::optional<TexelMap> Of(const Corners& corners, const Corners& uv, Vec2 size,
+                                      int first, int second, int third) {
+        const Vec2 across = corners[second] - corners[first];
+        const Vec2 down = corners[third] - corners[first];
+        const float determinant = across.x * down.y - down.x * across.y;
+        if (std::abs(determinant) < kTiny) return std::nullopt;
+        const auto texel = [&](int corner) {
+            return glm::clamp(uv[corner], 0.F, 1.F) * size - 0.5F;
+        };
+        const Vec2 start = texel(first);
+        const Vec2 alongAcross = texel(second) - start;
+        const Vec2 alongDown = texel(third) - start;
+        // The inverse of the matrix whose columns are `across` and `down`.
+        const Vec2 inverseX = Vec2{down.y, -across.y} / determinant;
+        const Vec2 inverseY = Vec2{-down.x, across.x} / determinant;
+        TexelMap map;
+        map.perX = alongAcross * inverseX.x + alongDown * inverseX.y;
+        map.perY = alongAcross * inverseY.x + alongDown * inverseY.y;
+        map.origin = start - map.perX * corners[first].x - map.perY * corners[first].y;
+        return map;
+    }
+
+    Vec2 At(float x, float y) const { return origin + perX * x + perY * y; }
+    bool IsConstant() const { return glm::length(perX) + glm::length(perY) < kTiny; }
+    /// Whether each pixel shows one texel, whole.
+    bool IsOneToOne() const {
+        const Vec2 offset = At(0.5F, 0.5F);
+        return glm::length(perX - Vec2{1, 0}) + glm::length(perY - Vec2{0, 1}) < kTiny &&
+               glm::length(offset - glm::round(offset)) < 0.01F;
+    }
+
+    Vec2 origin, perX, perY;
+};
+
+Word TexelAt(const Bitmap& bitmap, int x, int y) {
+    x = std::clamp(x, 0, bitmap.width - 1);
+    y = std::clamp(y, 0, bitmap.height - 1);
+    return bitmap.pixels[std::size_t(y) * bitmap.width + x];
+}
+
+/// Bilinear: the texels at the top left, top right, bottom left and bottom right, and how far the
+/// point lies across and down from the first, in 256ths.
+Word Mix(const Word* texels, Word across, Word down) {
+    // The weights add up to 256, so that a channel of four equal texels keeps its value.
+    const Word topLeft = (256 - across) * (256 - down) >> 8;
+    const Word topRight = across * (256 - down) >> 8;
+    const Word bottomLeft = (256 - across) * down >> 8;
+    const Word weights[] = {topLeft, topRight, bottomLeft, 256 - topLeft - topRight - bottomLeft};
+    Word redAndBlue = 0x00800080;
+    Word alphaAndGreen = 0x00800080;
+    for (int corner = 0; corner < 4; ++corner) {
+        redAndBlue += (texels[corner] & kRedAndBlue) * weights[corner];
+        alphaAndGreen += (texels[corner] >> 8 & kRedAndBlue) * weights[corner];
+    }
+    return (redAndBlue >> 8 & kRedAndBlue) | (alphaAndGreen & ~kRedAndBlue);
+}
+
+#ifdef __SSE2__
+/// Each 16-bit lane times the other's, divided by 255 and rounded, as `Scale` does.
+__m128i Times(__m128i values, __m128i scales) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(values, scales), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+}
+
+/// The alpha of each of two pixels, in all four of its lanes.
+__m128i AlphaOf(__m128i two) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(two, 0xFF), 0xFF); }
+#endif
+
+/// `Premultiplied(Mix(...))`, to the same value.
+[[gnu::always_inline]] inline Word MixPremultiplied(const Word* texels, Word across, Word down) {
+#ifdef __SSE2__
+    const Word topLeft = (256 - across) * (256 - down) >> 8;
+    const Word topRight = across * (256 - down) >> 8;
+    const Word bottomLeft = (256 - across) * down >> 8;
+    const Word bottomRight = 256 - topLeft - topRight - bottomLeft;
+    const __m128i zero = _mm_setzero_si128();
+    const auto weights = [](Word first, Word second) {
+        const __m128i both = _mm_cvtsi32_si128(int(first | second << 16));
+        const __m128i pairs = _mm_unpacklo_epi16(both, both);
+        return _mm_unpacklo_epi32(pairs, pairs);
+    };
+    const __m128i upper = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(texels[0])), _mm_cvtsi32_si128(int(texels[1]))),
+        zero);
+    const __m128i lower = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(texels[2])), _mm_cvtsi32_si128(int(texels[3]))),
+        zero);
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(upper, weights(topLeft, topRight)),
+                                _mm_mullo_epi16(lower, weights(bottomLeft, bottomRight)));
+    sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+    __m128i pixel = _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+    const __m128i keepAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    pixel = Times(pixel, _mm_or_si128(_mm_and_si128(AlphaOf(pixel), colours), keepAlpha));
+    return Word(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, zero)));
+#else
+    return Premultiplied(Mix(texels, across, down));
+#endif
+}
+
+/// Bilinear, with the edges' texels carried on beyond them.
+Word Sample(const Bitmap& bitmap, Vec2 texel) {
+    // Faster than std::floor, for any texel that a quad can reach.
+    constexpr int kBelowAny = 1 << 16;
+    const int x = int(texel.x + kBelowAny) - kBelowAny;
+    const int y = int(texel.y + kBelowAny) - kBelowAny;
+    const auto across = Word((texel.x - float(x)) * 256);
+    const auto down = Word((texel.y - float(y)) * 256);
+    if (across == 0 && down == 0) return TexelAt(bitmap, x, y);
+    Word texels[4];
+    if (x >= 0 && y >= 0 && x + 1 < bitmap.width && y + 1 < bitmap.height) {
+        const Word* row = bitmap.pixels.data() + std::ptrdiff_t(y) * bitmap.width + x;
+        texels[0] = row[0];
+        texels[1] = row[1];
+        texels[2] = row[bitmap.width];
+        texels[3] = row[bitmap.width + 1];
+    } else {
+        texels[0] = TexelAt(bitmap, x, y);
+        texels[1] = TexelAt(bitmap, x + 1, y);
+        texels[2] = TexelAt(bitmap, x, y + 1);
+        texels[3] = TexelAt(bitmap, x + 1, y + 1);
+    }
+    return Mix(texels, across, down);
+}
+
+/// Whether a map keeps across and down apart, so that each column of pixels has its own column of
+/// texels, and each row its row.
+bool KeepsAxesApart(const TexelMap& map) {
+    return std::abs(map.perX.y) < kTiny && std::abs(map.perY.x) < kTiny;
+}
+
+/// Whether it turns the picture a quarter, so that each column of pixels takes a row of texels.
+bool SwapsAxes(const TexelMap& map) {
+    return std::abs(map.perX.x) < kTiny && std::abs(map.perY.y) < kTiny;
+}
+
+/// Calls `emit(x, y, pixel)` with each pixel of the box, premultiplied, for a map that keeps the
+/// axes apart or swaps them: which texels each column and each row takes is worked out once.
+template <typename Emit>
+void ResampleApart(const Bitmap& source, const TexelMap& map, const PixelBox& box,
+                   const Emit& emit) {
+    constexpr int kBelowAny = 1 << 16;
+    struct Step {
+        int first;
+        int second;
+        Word part;
+    };
+    const auto step = [&](float texel, int count) {
+        const int whole = int(texel + kBelowAny) - kBelowAny;
+        return Step{std::clamp(whole, 0, count - 1), std::clamp(whole + 1, 0, count - 1),
+                    Word((texel - float(whole)) * 256)};
+    };
+    const bool isSwapped = !KeepsAxesApart(map);
+    thread_local std::vector<Step> columns;
+    columns.clear();
+    for (int x = box.left; x < box.right; ++x) {
+        const float centre = float(x) + 0.5F;
+        columns.push_back(isSwapped ? step(map.origin.y + map.perX.y * centre, source.height)
+                                    : step(map.origin.x + map.perX.x * centre, source.width));
+    }
+    const Word* texels = source.pixels.data();
+    const auto at = [&](int x, int y) { return texels[std::ptrdiff_t(y) * source.width + x]; };
+    for (int y = box.top; y < box.bottom; ++y) {
+        const float centre = float(y) + 0.5F;
+        const Step row = isSwapped ? step(map.origin.x + map.perY.x * centre, source.width)
+                                   : step(map.origin.y + map.perY.y * centre, source.height);
+        for (int x = box.left; x < box.right; ++x) {
+            const Step& column = columns[std::size_t(x - box.left)];
+            // Along the picture's rows, and down its columns.
+            const Step& across = isSwapped ? row : column;
+            const Step& down = isSwapped ? column : row;
+            const Word corners[] = {at(across.first, down.first), at(across.second, down.first),
+                                    at(across.first, down.second), at(across.second, down.second)};
+            const bool isClear = (corners[0] | corners[1] | corners[2] | corners[3]) >> 24 == 0;
+            emit(x, y, isClear ? 0 : MixPremultiplied(corners, across.part, down.part));
+        }
+    }
+}
+
+std::uint32_t* Row(const PixelFrame& frame, int y) {
+    return frame.pixels + std::ptrdiff_t(y) * frame.stride;
+}
+
+void Fill(const PixelFrame& frame, const PixelBox& box, Word pixel) {
+    for (int y = box.top; y < box.bottom; ++y) {
+        Word* row = Row(frame, y);
+        if (pixel >> 24 == 255) {
+            std::fill(row + box.left, row + box.right, pixel);
+        } else {
+            for (int x = box.left; x < box.right; ++x) row[x] = Over(row[x], pixel);
+        }
+    }
+}
+
+/// Lays a bitmap whose first texel is at `origin`.
+#ifdef __SSE2__
+/// Four pixels at once, to the same values as one at a time.
+template <bool isStraight>
+void LayFour(Word* below, const Word* above, bool isTinted, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphas = _mm_set1_epi32(int(0xFF000000));
+    const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above));
+    const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(texels, alphas), zero);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) return;
+    const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(texels, alphas), alphas);
+    if (!isTinted && _mm_movemask_epi8(opaque) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(below), texels);
+        return;
+    }
+    const __m128i ground = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below));
+    __m128i halves[] = {_mm_unpacklo_epi8(texels, zero), _mm_unpackhi_epi8(texels, zero)};
+    __m128i grounds[] = {_mm_unpacklo_epi8(ground, zero), _mm_unpackhi_epi8(ground, zero)};
+    for (int half = 0; half < 2; ++half) {
+        __m128i pixel = halves[half];
+        if (isStraight) {
+            const __m128i keepAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+            const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+            pixel = Times(pixel, _mm_or_si128(_mm_and_si128(AlphaOf(pixel), colours), keepAlpha));
+        }
+        if (isTinted) pixel = Times(pixel, tint);
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), AlphaOf(pixel));
+        grounds[half] = _mm_add_epi16(pixel, Times(grounds[half], rest));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(below), _mm_packus_epi16(grounds[0], grounds[1]));
+}
+#endif
+
+template <bool isStraight>
+void Lay(const PixelFrame& frame, const Bitmap& bitmap, int originX, int originY,
+         const PixelBox& box, const Tint& tint) {
+    const PixelBox inside =
+        box.Meet({originX, originY, originX + bitmap.width, originY + bitmap.height});
+    const bool isTinted = !tint.isGrey || tint.alpha != 255;
+    const bool isCopy = bitmap.isOpaque && !isTinted;
+#ifdef __SSE2__
+    const auto lane = [](Word value) { return short(value); };
+    const __m128i tints =
+        _mm_set_epi16(lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue),
+                      lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue));
+#endif
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        Word* row = Row(frame, y);
+        const Word* texels =
+            bitmap.pixels.data() + std::ptrdiff_t(y - originY) * bitmap.width - originX;
+        if (isCopy) {
+            std::copy(texels + inside.left, texels + inside.right, row + inside.left);
+            continue;
+        }
+        int x = inside.left;
+#ifdef __SSE2__
+        for (; x + 4 <= inside.right; x += 4) {
+            LayFour<isStraight>(row + x, texels + x, isTinted, tints);
+        }
+#endif
+        for (; x < inside.right; ++x) {
+            const Word texel = texels[x];
+            if (texel >> 24 == 0) continue;
+            row[x] = Over(row[x], tint.Of(isStraight ? Premultiplied(texel) : texel));
+        }
+    }
+}
+
+/// The pixels whose centres an upright quad covers.
+PixelBox CoveredBy(const Corners& corners) {
+    Vec2 min = corners[0];
+    Vec2 max = corners[0];
+    for (const Vec2& corner : corners) {
+        min = glm::min(min, corner);
+        max = glm::max(max, corner);
+    }
+    const PixelBox far = BoxAround(corners.data(), 4, 1);
+    const auto edge = [](float value, int least, int most) {
+        return std::clamp(int(std::ceil(value - 0.5F)), least, most);
+    };
+    return {edge(min.x, far.left, far.right), edge(min.y, far.top, far.bottom),
+            edge(max.x, far.left, far.right), edge(max.y, far.top, far.bottom)};
+}
+
+/// Calls `shade(x, y)` for each pixel of the box whose centre lies in the triangle. A side that
+/// two triangles share belongs to only one of them.
+template <typename Shade>
+void ForEachPixelIn(Vec2 a, Vec2 b, Vec2 c, const PixelBox& box, const Shade& shade) {
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    if (side(a, b, c) < 0) std::swap(b, c);
+    const Vec2 from[] = {a, b, c};
+    const Vec2 to[] = {b, c, a};
+    bool takesTies[3];
+    for (int edge = 0; edge < 3; ++edge) {
+        const Vec2 way = to[edge] - from[edge];
+        takesTies[edge] = way.y > 0 || (way.y == 0 && way.x < 0);
+    }
+    const PixelBox around = box.Meet(BoxAround(from, 3, 1));
+    for (int y = around.top; y < around.bottom; ++y) {
+        const float centreY = float(y) + 0.5F;
+        // The run of centres within each side, widened by a pixel against rounding.
+        float least = float(around.left);
+        float most = float(around.right);
+        for (int edge = 0; edge < 3; ++edge) {
+            const float perX = -(to[edge].y - from[edge].y);
+            const float at0 = side(from[edge], to[edge], {0.5F, centreY});
+            if (std::abs(perX) < kTiny) {
+                if (at0 < 0) most = least;
+                continue;
+            }
+            const float crossing = -at0 / perX;
+            if (perX > 0)
+                least = std::max(least, std::floor(crossing) - 1);
+            else
+                most = std::min(most, std::ceil(crossing) + 2);
+        }
+        for (int x = int(least); x < int(most); ++x) {
+            const Vec2 centre{float(x) + 0.5F, centreY};
+            bool isInside = true;
+            for (int edge = 0; edge < 3 && isInside; ++edge) {
+                const float value = side(from[edge], to[edge], centre);
+                isInside = value > 0 || (value == 0 && takesTies[edge]);
+            }
+            if (isInside) shade(x, y);
+        }
+    }
+}
+
+/// Of each pixel, how much lies within the quad, for an edge that fades over one pixel.
+struct Coverage {
+    explicit Coverage(const Corners& corners) {
+        float area = 0;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 a = corners[corner];
+            const Vec2 b = corners[(corner + 1) % 4];
+            area += a.x * b.y - b.x * a.y;
+        }
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 way = corners[(corner + 1) % 4] - corners[corner];
+            const Vec2 normal = Vec2{-way.y, way.x} / std::max(glm::length(way), kTiny);
+            inwards[corner] = area > 0 ? normal : -normal;
+            starts[corner] = corners[corner];
+        }
+    }
+
+    Word At(Vec2 point) const {
+        float nearest = INFINITY;
+        for (int edge = 0; edge < 4; ++edge) {
+            nearest = std::min(nearest, glm::dot(point - starts[edge], inwards[edge]));
+        }
+        return Word(std::lround(std::clamp(nearest + 0.5F, 0.F, 1.F) * 255));
+    }
+
+    std::array<Vec2, 4> starts, inwards;
+};
+
+const Bitmap kWhite{1, 1, {0xFFFFFFFF}, {1, 1}, 0, 0, true, {0, 0, 1, 1}};
+
+/// A picture with rounded corners, such as a card or a disc, hides what lies under its middle.
+PixelBox OpaqueMiddle(const Bitmap& bitmap) {
+    // The run of opaque texels through the middle of each row.
+    std::vector<int> firsts(bitmap.height);
+    std::vector<int> ends(bitmap.height);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Word* row = bitmap.pixels.data() + std::ptrdiff_t(y) * bitmap.width;
+        int first = bitmap.width / 2;
+        int end = first;
+        while (end < bitmap.width && row[end] >> 24 == 255) ++end;
+        if (end == first) {
+            firsts[y] = bitmap.width;
+            ends[y] = 0;
+            continue;
+        }
+        while (first > 0 && row[first - 1] >> 24 == 255) --first;
+        firsts[y] = first;
+        ends[y] = end;
+    }
+    for (int margin = 0; 2 * margin < std::min(bitmap.width, bitmap.height); ++margin) {
+        bool isWhole = true;
+        for (int y = margin; y < bitmap.height - margin && isWhole; ++y) {
+            isWhole = firsts[y] <= margin && ends[y] >= bitmap.width - margin;
+        }
+        if (isWhole) return {margin, margin, bitmap.width - margin, bitmap.height - margin};
+    }
+    return {};
+}
+
+/// The pixels whose samples all come from within a box of texels, for a map that keeps the axes
+/// apart.
+PixelBox PixelsWithin(const TexelMap& map, const PixelBox& texels) {
+    if (texels.IsEmpty()) return {};
+    const auto run = [](float origin, float per, float least, float most) {
+        // The centres c with least <= origin + per * c <= most.
+        float from = (least - origin) / per;
+        float to = (most - origin) / per;
+        if (from > to) std::swap(from, to);
+        return std::pair{int(std::ceil(from - 0.5F)), int(std::floor(to - 0.5F)) + 1};
+    };
+    const auto [left, right] =
+        run(map.origin.x, map.perX.x, float(texels.left), float(texels.right - 1));
+    const auto [top, bottom] =
+        run(map.origin.y, map.perY.y, float(texels.top), float(texels.bottom - 1));
+    return {left, top, right, bottom};
+}
+/// The side of the squares in which a change is painted, each from the highest item that hides
+/// all of it.
+constexpr int kTile = 64;
+
+bool IsParallelogram(const Corners& corners) {
+    return glm::length(corners[0] + corners[2] - corners[1] - corners[3]) < 0.01F;
+}
+
+/// A card that is turned: one map for all of it, and runs of pixels along each row, with its edges
+/// faded.
+template <typename Emit>
+void Turn(const Bitmap& source, const TexelMap& map, const Corners& reach, const Coverage& edges,
+          const PixelBox& area, const Emit& emit) {
+    float turn = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 a = reach[corner];
+        const Vec2 b = reach[(corner + 1) % 4];
+        turn += a.x * b.y - b.x * a.y;
+    }
+    for (int y = area.top; y < area.bottom; ++y) {
+        const float centreY = float(y) + 0.5F;
+        float least = float(area.left) + 0.5F;
+        float most = float(area.right) - 0.5F;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 from = reach[corner];
+            const Vec2 way = reach[(corner + 1) % 4] - from;
+            // Within when `perX * x + rest` is not below 0.
+            const float sign = turn > 0 ? 1 : -1;
+            const float perX = -way.y * sign;
+            const float rest = (way.x * (centreY - from.y) + way.y * from.x) * sign;
+            if (std::abs(perX) < kTiny) {
+                if (rest < 0) most = least - 1;
+            } else if (perX > 0) {
+                least = std::max(least, -rest / perX);
+            } else {
+                most = std::min(most, -rest / perX);
+            }
+        }
+        const int first = std::max(area.left, int(std::ceil(least - 0.5F)));
+        const int end = std::min(area.right, int(std::floor(most - 0.5F)) + 1);
+        if (end <= first) continue;
+        // From the row's start, so that a pixel's value does not depend on where a run begins.
+        const Vec2 rowStart{0.5F, centreY};
+        const Vec2 texelAtStart = map.At(rowStart.x, rowStart.y);
+        float distancesAtStart[4];
+        for (int edge = 0; edge < 4; ++edge) {
+            distancesAtStart[edge] =
+                glm::dot(rowStart - edges.starts[edge], edges.inwards[edge]) + 0.5F;
+        }
+        for (int x = first; x < end; ++x) {
+            const auto along = float(x);
+            Word pixel = Premultiplied(Sample(source, texelAtStart + map.perX * along));
+            float nearest = INFINITY;
+            for (int edge = 0; edge < 4; ++edge) {
+                nearest = std::min(nearest, distancesAtStart[edge] + edges.inwards[edge].x * along);
+            }
+            // Rounded to the nearest 255th, without a call into the maths library.
+            const auto fading = [](float part) { return (Word(part * 510) + 1) >> 1; };
+            if (nearest < 1) pixel = Scale(pixel, fading(std::max(nearest, 0.F)));
+            emit(x, y, pixel);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const PixelFrame& frame,
+                                          bool isWhole) {
+    frame_ = frame;
+    screen_ = {0, 0, frame.width, frame.height};
+    std::vector<Look> looks;
+    looks.reserve(list.items.size());
+    for (const auto& item : list.items) {
+        looks.push_back(std::visit([this](const auto& shape) { return LookOf(shape); }, item));
+    }
+    std::vector<PixelBox> boxes(looks.size());
+    std::transform(looks.begin(), looks.end(), boxes.begin(),
+                   [](const Look& look) { return look.box; });
+
+    std::vector<PixelBox> changes =
+        isWhole ? std::vector{screen_} : Changes(shown_, shownBoxes_, list, boxes);
+    for (PixelBox& change : changes) {
+        change = change.Meet(screen_);
+        for (int top = change.top; top < change.bottom; top += kTile) {
+            for (int left = change.left; left < change.right; left += kTile) {
+                const PixelBox tile{left, top, std::min(left + kTile, change.right),
+                                    std::min(top + kTile, change.bottom)};
+                std::size_t first = looks.size();
+                while (first > 0 && looks[first - 1].opaque.Meet(tile) != tile) --first;
+                if (first == 0) {
+                    Fill(frame, tile, Opaque(list.background));
+                } else {
+                    --first;
+                }
+                for (std::size_t item = first; item < list.items.size(); ++item) {
+                    const PixelBox within = tile.Meet(boxes[item]);
+                    if (within.IsEmpty() || !looks[item].source) continue;
+                    std::visit(
+                        [&](const auto& shape) { Paint(shape, *looks[item].source, within); },
+                        list.items[item]);
+                }
+            }
+        }
+    }
+    std::erase_if(changes, [](const PixelBox& box) { return box.IsEmpty(); });
+    shown_ = list;
+    shownBoxes_ = std::move(boxes);
+
+    const float screenful = float(frame.width) * float(frame.height);
+    pictures_.EndFrame(kSparePictures * screenful);
+    lines_.EndFrame(kSpareLines * screenful);
+    placed_.EndFrame(kSparePlacements * screenful);
+    return changes;
+}
+
+// What is shown keeps its bitmaps, although only a part of the window may be painted.
+PixelPainter::Look PixelPainter::LookOf(const engine::DrawQuad& quad) {
+    const Bitmap* source = quad.sprite ? BitmapOf(quad) : &kWhite;
+    if (!source || source->pixels.empty()) return {};
+    const PixelBox clip = ClipBox(quad.clip).Meet(screen_);
+    if (IsUpright(quad)) {
+        const Corners corners = SnappedCorners(quad);
+        const PixelBox box = clip.Meet(CoveredBy(corners));
+        const auto [placement, area] = PlacementOf(quad, *source);
+        if (!area.IsEmpty()) placed_.Touch(placement);
+        const std::optional<TexelMap> map = TexelMap::Of(corners, quad.uv, source->size, 0, 1, 2);
+        if (!map || Tint{quad.color}.alpha != 255) return {source, box};
+        if (map->IsConstant()) {
+            const Vec2 middle = (corners[0] + corners[2]) / 2.F;
+            const bool isOpaque = Sample(*source, map->At(middle.x, middle.y)) >> 24 == 255;
+            return {source, box, isOpaque ? box : PixelBox{}};
+        }
+        if (!KeepsAxesApart(*map) || std::abs(map->perX.x) < kTiny ||
+            std::abs(map->perY.y) < kTiny) {
+            return {source, box};
+        }
+        return {source, box, box.Meet(PixelsWithin(*map, source->opaque))};
+    }
+    const auto [placement, area] = PlacementOf(quad, *source);
+    if (!area.IsEmpty()) placed_.Touch(placement);
+    return {source, area};
+}
+
+PixelPainter::Look PixelPainter::LookOf(const engine::DrawText& text) {
+    const Bitmap& line = BitmapOf(text);
+    if (line.pixels.empty()) return {};
+    return {&line, ClipBox(text.clip).Meet(screen_).Meet(CoveredBy(CornersOf(text, line)))};
+}
+
+Corners PixelPainter::CornersOf(const engine::DrawText& text, const Bitmap& line) const {
+    const Vec2 anchorInLine{text.align * line.size.x,
+                            line.baseline - InterFonts::kCapHeight * text.size / 2};
+    const Vec2 topLeftAtRest = glm::round(text.anchor - anchorInLine);
+    Corners corners = kWholeTexture;
+    for (Vec2& corner : corners) {
+        corner = text.anchor + (topLeftAtRest + corner * line.size - text.anchor) * text.stretch;
+    }
+    return corners;
+}
+
+std::pair<PixelPainter::Placement, PixelBox> PixelPainter::PlacementOf(const engine::DrawQuad& quad,
+                                                                       const Bitmap& source) {
+    const PixelBox clip = ClipBox(quad.clip).Meet(screen_);
+    const bool isUpright = IsUpright(quad);
+    const Corners corners = isUpright ? SnappedCorners(quad) : quad.corners;
+    PixelBox area;
+    if (isUpright) {
+        area = clip.Meet(CoveredBy(corners));
+    } else {
+        const Corners reach = IsWhole(quad) ? Grown(quad.corners, quad, 0.5F) : corners;
+        area = clip.Meet(BoxAround(reach.data(), 4, 1));
+    }
+    Placement placement{source.serial, {}, area.right - area.left, area.bottom - area.top};
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 place = corners[corner] - Vec2{area.left, area.top};
+        placement.shape[2 * corner] = place.x;
+        placement.shape[2 * corner + 1] = place.y;
+        placement.shape[8 + 2 * corner] = quad.uv[corner].x;
+        placement.shape[9 + 2 * corner] = quad.uv[corner].y;
+    }
+    return {placement, area};
+}
+
+void PixelPainter::Paint(const engine::DrawQuad& quad, const Bitmap& source,
+                         const PixelBox& within) {
+    const Tint tint{quad.color};
+    if (IsUpright(quad)) {
+        const Corners corners = SnappedCorners(quad);
+        const std::optional<TexelMap> map = TexelMap::Of(corners, quad.uv, source.size, 0, 1, 2);
+        if (!map) return;
+        if (&source == &kWhite || map->IsConstant()) {
+            const Vec2 middle = (corners[0] + corners[2]) / 2.F;
+            const Word pixel = Premultiplied(Sample(source, map->At(middle.x, middle.y)));
+            Fill(frame_, within, tint.Of(pixel));
+            return;
+        }
+        if (map->IsOneToOne()) {
+            const Vec2 first = glm::round(map->At(0.5F, 0.5F));
+            Lay<true>(frame_, source, -int(first.x), -int(first.y), within, tint);
+            return;
+        }
+    }
+    // Anything else is resampled once for where it lies, and kept while it stays there.
+    const std::pair<Placement, PixelBox> placing = PlacementOf(quad, source);
+    const PixelBox& area = placing.second;
+    if (area.IsEmpty()) return;
+    const Bitmap& placed = placed_.Get(placing.first, [&] { return Place(quad, source, area); });
+    Lay<false>(frame_, placed, area.left, area.top, within, tint);
+}
+
+Bitmap PixelPainter::Place(const engine::DrawQuad& quad, const Bitmap& source,
+                           const PixelBox& area) {
+    Bitmap bitmap;
+    bitmap.width = area.right - area.left;
+    bitmap.height = area.bottom - area.top;
+    bitmap.size = {bitmap.width, bitmap.height};
+    bitmap.pixels.assign(std::size_t(bitmap.width) * bitmap.height, 0);
+    const auto shade = [&](const TexelMap& map, const auto& coverage) {
+        return [&, map](int x, int y) {
+            const Vec2 centre{float(x) + 0.5F, float(y) + 0.5F};
+            const Word pixel = Premultiplied(Sample(source, map.At(centre.x, centre.y)));
+            bitmap.pixels[std::size_t(y - area.top) * bitmap.width + (x - area.left)] =
+                coverage(pixel, centre);
+        };
+    };
+    const auto whole = [](Word pixel, Vec2 /*centre*/) { return pixel; };
+    if (IsUpright(quad)) {
+        const std::optional<TexelMap> map =
+            TexelMap::Of(SnappedCorners(quad), quad.uv, source.size, 0, 1, 2);
+        if (!map) return bitmap;
+        if (KeepsAxesApart(*map) || SwapsAxes(*map)) {
+            ResampleApart(source, *map, area, [&](int x, int y, Word pixel) {
+                bitmap.pixels[std::size_t(y - area.top) * bitmap.width + (x - area.left)] = pixel;
+            });
+            return bitmap;
+        }
+        const auto write = shade(*map, whole);
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) write(x, y);
+        }
+        return bitmap;
+    }
+    // A slanted side would be a staircase, so a whole sprite fades out over the pixel that the side
+    // crosses. A slice meets its neighbours as they are.
+    const bool isSoft = IsWhole(quad);
+    const Corners reach = isSoft ? Grown(quad.corners, quad, 0.5F) : quad.corners;
+    const Coverage edges{quad.corners};
+    if (isSoft && IsParallelogram(quad.corners) && IsParallelogram(quad.uv)) {
+        if (const auto map = TexelMap::Of(quad.corners, quad.uv, source.size, 0, 1, 2)) {
+            Turn(source, *map, reach, edges, area, [&](int x, int y, Word pixel) {
+                bitmap.pixels[std::size_t(y - area.top) * bitmap.width + (x - area.left)] = pixel;
+            });
+        }
+        return bitmap;
+    }
+    const auto faded = [&](Word pixel, Vec2 centre) { return Scale(pixel, edges.At(centre)); };
+    for (const auto& [first, second, third] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        const std::optional<TexelMap> map =
+            TexelMap::Of(quad.corners, quad.uv, source.size, first, second, third);
+        if (!map) continue;
+        if (isSoft) {
+            ForEachPixelIn(reach[first], reach[second], reach[third], area, shade(*map, faded));
+        } else {
+            ForEachPixelIn(reach[first], reach[second], reach[third], area, shade(*map, whole));
+        }
+    }
+    return bitmap;
+}
+
+void PixelPainter::Paint(const engine::DrawText& text, const Bitmap& line, const PixelBox& within) {
+    const Tint tint{text.color};
+    const Corners corners = CornersOf(text, line);
+    const std::optional<TexelMap> map = TexelMap::Of(corners, kWholeTexture, line.size, 0, 1, 2);
+    if (!map) return;
+    if (map->IsOneToOne()) {
+        const Vec2 first = glm::round(map->At(0.5F, 0.5F));
+        Lay<true>(frame_, line, -int(first.x), -int(first.y), within, tint);
+        return;
+    }
+    // A passing stretch, which is not worth keeping.
+    if (KeepsAxesApart(*map) || SwapsAxes(*map)) {
+        ResampleApart(line, *map, within, [&](int x, int y, Word pixel) {
+            if (pixel >> 24 != 0) Row(frame_, y)[x] = Over(Row(frame_, y)[x], tint.Of(pixel));
+        });
+        return;
+    }
+    for (int y = within.top; y < within.bottom; ++y) {
+        Word* row = Row(frame_, y);
+        for (int x = within.left; x < within.right; ++x) {
+            const Word texel = Sample(line, map->At(float(x) + 0.5F, float(y) + 0.5F));
+            if (texel >> 24 != 0) row[x] = Over(row[x], tint.Of(Premultiplied(texel)));
+        }
+    }
+}
+
+const Bitmap* PixelPainter::BitmapOf(const engine::DrawQuad& quad) {
+    const std::string& path = quad.sprite.Path();
+    const Atlas::Picture* picture = images_.PictureOf(quad);
+    if (!picture) {
+        if (reportedMissing_.insert(path).second) engine::LogError("There is no sprite " + path);
+        return nullptr;
+    }
+    return &pictures_.Get(picture, [&] {
+        const auto image = images_.Make(*picture);
+        if (!image) engine::LogError("The sprite " + path + " is damaged");
+        return image ? MakeBitmap(*image) : Bitmap{};
+    });
+}
+
+const Bitmap& PixelPainter::BitmapOf(const engine::DrawText& text) {
+    const Line key{text};
+    return lines_.Get(key, [&] {
+        const LineImage line = images_.Make(key);
+        Bitmap bitmap = MakeBitmap(line.image);
+        bitmap.baseline = float(line.baseline);
+        return bitmap;
+    });
+}
+
+Bitmap PixelPainter::MakeBitmap(const Image& image) {
+    Bitmap bitmap;
+    bitmap.width = image.width;
+    bitmap.height = image.height;
+    bitmap.size = {image.width, image.height};
+    bitmap.serial = ++lastSerial_;
+    bitmap.pixels.reserve(image.pixels.size());
+    bitmap.isOpaque = true;
+    for (const Pixel& pixel : image.pixels) {
+        bitmap.isOpaque &= pixel.a == 255;
+        bitmap.pixels.push_back(Word(pixel.a) << 24 | Word(pixel.r) << 16 | Word(pixel.g) << 8 |
+                                Word(pixel.b));
+    }
+    bitmap.opaque = OpaqueMiddle(bitmap);
+    return bitmap;
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/draw/draw_list.h"
+#include "platform/drawing/damage.h"
+#include "platform/drawing/image_source.h"
+#include "platform/drawing/quad_fitting.h"
+#include "platform/drawing/texture_cache.h"
+
+namespace platform {
+
+/// Pixels in memory as 0xAARRGGBB words, row by row from the top.
+struct PixelFrame {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    /// Words from one row to the next.
+    int stride = 0;
+};
+
+/// A picture as 0xAARRGGBB words, row by row: as it was read, or premultiplied once it has been
+/// resampled for a place on the frame.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    engine::Vec2 size{0};
+    /// For a line of text: pixels from the top.
+    float baseline = 0;
+    /// Tells this bitmap from any other that was ever made.
+    std::uint64_t serial = 0;
+    /// Whether every pixel is.
+    bool isOpaque = false;
+    /// A box of texels that are all opaque, and as large as a box of even margins can be.
+    PixelBox opaque;
+};
+
+/// Paints draw lists on the processor, and of each list only the pixels that differ from the last.
+class PixelPainter {
+public:
+    explicit PixelPainter(ImageSource& images) : images_(images) {}
+
+    /// Paints the frame's changes since the last list, or all of it, and gives where it painted.
+    std::vector<PixelBox> Paint(const engine::DrawList& list, const PixelFrame& frame,
+                                bool isWhole);
+
+private:
+    /// A sprite as it falls on the pixels, with its edges' coverage, so that a card at rest is
+    /// not resampled whenever something near it changes.
+    struct Placement {
+        std::uint64_t serial;
+        /// The corners, from the top left of the pixels that it covers, and then their points of
+        /// the sprite.
+        std::array<float, 16> shape;
+        int width;
+        int height;
+
+        bool operator<(const Placement& other) const {
+            return std::tie(serial, shape, width, height) <
+                   std::tie(other.serial, other.shape, other.width, other.height);
+        }
+    };
+    /// An item's picture and the pixels that it may touch.
+    struct Look {
+        const Bitmap* source = nullptr;
+        PixelBox box;
+        /// Where it hides all that lies below it.
+        PixelBox opaque;
+    };
+
+    Look LookOf(const engine::DrawQuad& quad);
+    Look LookOf(const engine::DrawText& text);
+    /// Of a quad that is resampled for where it lies. Its box is empty when nothing shows.
+    std::pair<Placement, PixelBox> PlacementOf(const engine::DrawQuad& quad, const Bitmap& source);
+    void Paint(const engine::DrawQuad& quad, const Bitmap& source, const PixelBox& within);
+    void Paint(const engine::DrawText& text, const Bitmap& line, const PixelBox& within);
+    Bitmap Place(const engine::DrawQuad& quad, const Bitmap& source, const PixelBox& area);
+
+    const Bitmap* BitmapOf(const engine::DrawQuad& quad);
+    const Bitmap& BitmapOf(const engine::DrawText& text);
+    Corners CornersOf(const engine::DrawText& text, const Bitmap& line) const;
+    Bitmap MakeBitmap(const Image& image);
+
+    ImageSource& images_;
+    PixelFrame frame_;
+    PixelBox screen_;
+    engine::DrawList shown_;
+    std::vector<PixelBox> shownBoxes_;
+    TextureCache<const Atlas::Picture*, Bitmap> pictures_;
+    TextureCache<Line, Bitmap> lines_;
+    TextureCache<Placement, Bitmap> placed_;
+    std::set<std::string> reportedMissing_;
+    std::uint64_t lastSerial_ = 0;
+};
+
+}  // namespace platform
