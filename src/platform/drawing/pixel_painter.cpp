@@ -261,6 +261,11 @@ void ResampleApart(const Bitmap& source, const TexelMap& map, const PixelBox& bo
             const Step& down = isSwapped ? column : row;
             const Word corners[] = {at(across.first, down.first), at(across.second, down.first),
                                     at(across.first, down.second), at(across.second, down.second)};
+            // Four equal texels mix to themselves, as in the flat middle of a card.
+            if (corners[0] == corners[1] && corners[0] == corners[2] && corners[0] == corners[3]) {
+                emit(x, y, Premultiplied(corners[0]));
+                continue;
+            }
             const bool isClear = (corners[0] | corners[1] | corners[2] | corners[3]) >> 24 == 0;
             emit(x, y, isClear ? 0 : MixPremultiplied(corners, across.part, down.part));
         }
