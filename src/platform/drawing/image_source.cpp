@@ -5,6 +5,7 @@
 #include <future>
 #include <tuple>
 
+#include "engine/base/log.h"
 #include "platform/drawing/quad_fitting.h"
 
 namespace platform {
@@ -33,6 +34,21 @@ const Atlas::Picture* ImageSource::PictureOf(const engine::DrawQuad& quad) {
 std::optional<Image> ImageSource::Make(const Atlas::Picture& picture) {
     if (auto ready = readyPictures_.extract(&picture)) return std::move(ready.mapped());
     return atlas_.Read(picture);
+}
+
+const Atlas::Picture* ImageSource::PictureToPaint(const engine::DrawQuad& quad) {
+    const Atlas::Picture* picture = PictureOf(quad);
+    const std::string& path = quad.sprite.Path();
+    if (!picture && reportedMissing_.insert(path).second)
+        engine::LogError("There is no sprite " + path);
+    return picture;
+}
+
+std::optional<Image> ImageSource::MakeToPaint(const Atlas::Picture& picture,
+                                              const engine::Sprite& sprite) {
+    std::optional<Image> image = Make(picture);
+    if (!image) engine::LogError("The sprite " + sprite.Path() + " is damaged");
+    return image;
 }
 
 LineImage ImageSource::Make(const Line& line) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/draw/draw_list.h"
@@ -32,6 +33,10 @@ public:
 
     /// Gives nothing for a damaged picture.
     std::optional<Image> Make(const Atlas::Picture& picture);
+
+    /// For the painters, which say once of each sprite that it is missing, and when one is damaged.
+    const Atlas::Picture* PictureToPaint(const engine::DrawQuad& quad);
+    std::optional<Image> MakeToPaint(const Atlas::Picture& picture, const engine::Sprite& sprite);
     LineImage Make(const Line& line);
 
     /// Does the work now, and keeps each image until it is asked for.
@@ -45,6 +50,7 @@ private:
     const Atlas::Picture* lastPicture_ = nullptr;
     std::map<const Atlas::Picture*, std::optional<Image>> readyPictures_;
     std::map<Line, LineImage> readyLines_;
+    std::set<std::string> reportedMissing_;
 };
 
 }  // namespace platform

@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-#include "engine/base/log.h"
-
 namespace platform {
 namespace {
 
@@ -113,15 +111,10 @@ void Painter::Clip(const engine::Rect& clip) {
 
 const Texture* Painter::TextureOf(const engine::DrawQuad& quad) {
     if (!quad.sprite) return &white_;
-    const std::string& path = quad.sprite.Path();
-    const Atlas::Picture* picture = images_.PictureOf(quad);
-    if (!picture) {
-        if (reportedMissing_.insert(path).second) engine::LogError("There is no sprite " + path);
-        return nullptr;
-    }
+    const Atlas::Picture* picture = images_.PictureToPaint(quad);
+    if (!picture) return nullptr;
     return &pictures_.Get(picture, [&] {
-        const auto image = images_.Make(*picture);
-        if (!image) engine::LogError("The sprite " + path + " is damaged");
+        const auto image = images_.MakeToPaint(*picture, quad.sprite);
         return image ? Upload(*image) : Texture{};
     });
 }

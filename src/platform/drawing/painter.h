@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "engine/draw/draw_list.h"
@@ -35,7 +34,6 @@ private:
     Texture white_;
     TextureCache<const Atlas::Picture*> pictures_;
     TextureCache<Line> lines_;
-    std::set<std::string> reportedMissing_;
 };
 
 }  // namespace platform

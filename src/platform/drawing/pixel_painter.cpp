@@ -9,8 +9,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "engine/base/log.h"
-
 namespace platform {
 namespace {
 
@@ -789,15 +787,10 @@ void PixelPainter::Paint(const engine::DrawText& text, const Bitmap& line, const
 }
 
 const Bitmap* PixelPainter::BitmapOf(const engine::DrawQuad& quad) {
-    const std::string& path = quad.sprite.Path();
-    const Atlas::Picture* picture = images_.PictureOf(quad);
-    if (!picture) {
-        if (reportedMissing_.insert(path).second) engine::LogError("There is no sprite " + path);
-        return nullptr;
-    }
+    const Atlas::Picture* picture = images_.PictureToPaint(quad);
+    if (!picture) return nullptr;
     return &pictures_.Get(picture, [&] {
-        const auto image = images_.Make(*picture);
-        if (!image) engine::LogError("The sprite " + path + " is damaged");
+        const auto image = images_.MakeToPaint(*picture, quad.sprite);
         return image ? MakeBitmap(*image) : Bitmap{};
     });
 }

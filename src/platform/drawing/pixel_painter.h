@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -94,7 +93,6 @@ private:
     TextureCache<const Atlas::Picture*, Bitmap> pictures_;
     TextureCache<Line, Bitmap> lines_;
     TextureCache<Placement, Bitmap> placed_;
-    std::set<std::string> reportedMissing_;
     std::uint64_t lastSerial_ = 0;
 };
 
