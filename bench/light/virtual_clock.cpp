@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "driver/user.h"
 #include "light/gauges.h"
@@ -95,8 +96,15 @@ DealTimes TimeDeal(Game game, bool isDecodedAhead) {
         [&](double stepSeconds) {
             const double start = Now();
             painter.Paint(list, frame, false);
+            const double paintSeconds = Now() - start;
             times.steps.push_back(1e6 * stepSeconds);
-            times.paints.push_back(1e6 * (Now() - start));
+            times.paints.push_back(1e6 * paintSeconds);
+            // As in the window, the pictures that are read ahead have the rest of the frame.
+            const std::chrono::duration<double> rest{kFrameMicroseconds / 1e6 - stepSeconds -
+                                                     paintSeconds};
+            images.AwaitAhead(
+                std::chrono::steady_clock::now() +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(rest));
         });
     return times;
 }

@@ -13,11 +13,16 @@ namespace {
 void DrawWorld(Runtime& runtime, DrawList& list) {
     const Affine worldToScreen = runtime.MainCamera().WorldToScreen();
     for (const SpriteRenderer* renderer : SpritesInDrawingOrder(runtime)) {
-        if (!renderer->sprite) continue;
         const WidgetState state{.toScreen = worldToScreen * renderer->Object().LocalToWorld(),
                                 .clip = {Vec2{0}, list.screenSize}};
-        state.AddQuad(list, renderer->sprite, {renderer->size * -0.5F, renderer->size * 0.5F},
-                      kWholeSprite, renderer->color);
+        const Rect rect{renderer->size * -0.5F, renderer->size * 0.5F};
+        if (renderer->sprite) {
+            state.AddQuad(list, renderer->sprite, rect, kWholeSprite, renderer->color);
+        }
+        if (!renderer->nextSprite) continue;
+        if (auto quad = state.QuadOf(renderer->nextSprite, rect, kWholeSprite, renderer->color)) {
+            list.ahead.push_back(*quad);
+        }
     }
 }
 
@@ -28,6 +33,7 @@ void DrawPicture(Runtime& runtime, DrawList& list) {
     list.pixelsPerUnit = Canvas::PixelsPerUnit(list.screenSize);
     list.background = runtime.background;
     list.items.clear();
+    list.ahead.clear();
 
     const auto paint = [&](Canvas* canvas) {
         canvas->Visit(Canvas::Pass::Picture,

@@ -25,7 +25,11 @@ void CardView::SetViewSortingOrder(int order) {
     RendererOf(imgOverlay7th).sortingOrder = order + 1;
 }
 
-void CardView::SetFront(engine::Sprite sprite) { RendererOf(front).sprite = sprite; }
+// A card that lies face down has its face read ahead, so that turning it costs no time.
+void CardView::SetFront(engine::Sprite sprite) {
+    RendererOf(front).sprite = sprite;
+    RendererOf(back).nextSprite = sprite;
+}
 
 void CardView::SetBack(engine::Sprite sprite) { RendererOf(back).sprite = sprite; }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "desktop/temporary_folder.h"
+#include "platform/drawing/picture_reader.h"
 #include "platform/pictures/shrink.h"
 #include "platform/ports/inter_fonts.h"
 #include "platform/ports/packaged_resources.h"
@@ -37,6 +38,29 @@ TEST(Atlas, ReadsBackWhatWasBakedAndNoticesAFileCutShort) {
 
     std::filesystem::resize_file(folder / "atlas", bytes.size() - 1);
     EXPECT_THROW(Atlas{folder / "atlas"}, std::runtime_error);
+}
+
+TEST(PictureReader, GivesEachPictureOnceAndForgetsWhatIsNoLongerWanted) {
+    Image image{3, 2};
+    image.At(2, 1) = {10, 20, 30, 255};
+    const Atlas::Picture first, damaged, dropped, unasked;
+    PictureReader reader;
+    reader.Read(&first, image.ToPng());
+    reader.Read(&damaged, "not a picture");
+    reader.Read(&dropped, image.ToPng());
+    reader.KeepOnly({&first, &damaged});
+    EXPECT_TRUE(reader.AwaitAll(std::chrono::steady_clock::now() + std::chrono::seconds{10}));
+
+    // Taking waits for the decoding, so it need not be awaited.
+    const auto taken = reader.Take(&first);
+    ASSERT_TRUE(taken && *taken);
+    EXPECT_EQ((*taken)->pixels, image.pixels);
+    EXPECT_FALSE(reader.Take(&first));
+    const auto broken = reader.Take(&damaged);
+    EXPECT_TRUE(broken && !*broken);
+    EXPECT_FALSE(reader.Has(&dropped));
+    EXPECT_FALSE(reader.Take(&dropped));
+    EXPECT_FALSE(reader.Take(&unasked));
 }
 
 TEST(Shrink, AShapeKeepsItsColourWhereItFadesOut) {

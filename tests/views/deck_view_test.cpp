@@ -66,5 +66,34 @@ TEST_F(Deck, AFadedCardThatIsShownStaysClearUntilItsNextFadeWhichStartsFromOpaqu
     EXPECT_THAT(rig.log.errors, testing::IsEmpty());
 }
 
+TEST_F(Deck, ACardThatLiesFaceDownHasItsFaceReadAheadWhereItLies) {
+    Give({7});
+    CardView& card = Card(7);
+    card.Object().SetActive(true);
+    engine::DrawList list;
+    const auto quads = [&] {
+        rig.GetRuntime().Draw(list);
+        std::vector<engine::DrawQuad> shown;
+        for (const auto& item : list.items) shown.push_back(std::get<engine::DrawQuad>(item));
+        return shown;
+    };
+
+    const std::vector<engine::DrawQuad> back = quads();
+    ASSERT_EQ(back.size(), 1U);
+    EXPECT_EQ(back[0].sprite.Path(), "back");
+    ASSERT_EQ(list.ahead.size(), 1U);
+    EXPECT_EQ(list.ahead[0].sprite.Path(), "7");
+    EXPECT_EQ(list.ahead[0].corners, back[0].corners);
+
+    card.ShowFront(false);
+    EXPECT_EQ(quads().at(0).sprite.Path(), "7");
+    EXPECT_THAT(list.ahead, testing::IsEmpty());
+
+    card.ShowBack(false);
+    card.spriteGroup->SetAlpha(0);
+    EXPECT_THAT(quads(), testing::IsEmpty());
+    EXPECT_THAT(list.ahead, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace com::ravik::cardgames::views

@@ -50,6 +50,9 @@ struct DrawList {
     float pixelsPerUnit = 1;
     Color background;
     std::vector<std::variant<DrawQuad, DrawText>> items;
+    /// Not drawn, but likely to be soon, as the face of a card that lies face down: their pictures
+    /// are best read before they are needed.
+    std::vector<DrawQuad> ahead;
 
     bool operator==(const DrawList&) const = default;
 };

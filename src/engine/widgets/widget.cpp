@@ -15,15 +15,21 @@ Color WidgetState::Shade(Color color) const {
 }
 
 void WidgetState::AddQuad(DrawList& list, Sprite sprite, Rect rect, Rect uv, Color color) const {
-    if (color.a * alpha <= 0 || rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) return;
-    list.items.emplace_back(DrawQuad{
+    if (std::optional<DrawQuad> quad = QuadOf(sprite, rect, uv, color)) {
+        list.items.emplace_back(*quad);
+    }
+}
+
+std::optional<DrawQuad> WidgetState::QuadOf(Sprite sprite, Rect rect, Rect uv, Color color) const {
+    if (color.a * alpha <= 0 || rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) return {};
+    return DrawQuad{
         .sprite = sprite,
         .corners = {toScreen({rect.min.x, rect.max.y}), toScreen(rect.max),
                     toScreen({rect.max.x, rect.min.y}), toScreen(rect.min)},
         .uv = {uv.min, Vec2{uv.max.x, uv.min.y}, uv.max, Vec2{uv.min.x, uv.max.y}},
         .color = Shade(color),
         .clip = clip,
-    });
+    };
 }
 
 void WidgetState::ClipTo(Rect rect) {

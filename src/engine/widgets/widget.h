@@ -1,12 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/affine.h"
+#include "engine/draw/draw_list.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
-
-struct DrawList;
 
 inline constexpr Rect kWholeSprite{Vec2{0}, Vec2{1}};
 
@@ -26,6 +27,8 @@ struct WidgetState {
     void ClipTo(Rect rect);
     /// Adds the part `uv` of a sprite, stretched over a rectangle in the object's units.
     void AddQuad(DrawList& list, Sprite sprite, Rect rect, Rect uv, Color color) const;
+    /// The same quad, or nothing where it would not show.
+    std::optional<DrawQuad> QuadOf(Sprite sprite, Rect rect, Rect uv, Color color) const;
 };
 
 /// A component that fills its object's rectangle on a `Canvas`. Positions are window pixels.

@@ -12,6 +12,9 @@ namespace engine {
 class SpriteRenderer : public Component {
 public:
     Sprite sprite;
+    /// One that may take the place of `sprite` soon. It is not drawn, but its picture is read
+    /// ahead at the size at which this one is drawn.
+    Sprite nextSprite;
     /// In world units, before the object's scale.
     Vec2 size{1};
     Color color;

@@ -33,6 +33,7 @@ const Atlas::Picture* ImageSource::PictureOf(const engine::DrawQuad& quad) {
 
 std::optional<Image> ImageSource::Make(const Atlas::Picture& picture) {
     if (auto ready = readyPictures_.extract(&picture)) return std::move(ready.mapped());
+    if (auto ahead = reader_.Take(&picture)) return std::move(*ahead);
     return atlas_.Read(picture);
 }
 
@@ -91,6 +92,19 @@ void ImageSource::MakeAhead(const engine::DrawList& list) {
     for (std::size_t file = 0; file < files.size(); ++file) {
         readyPictures_[files[file].first] = std::move(images[file]);
     }
+}
+
+const Atlas::Picture* ImageSource::PictureAhead(const engine::DrawQuad& quad) const {
+    const auto sprite = atlas_.Sprites().find(quad.sprite.Path());
+    return sprite == atlas_.Sprites().end() ? nullptr : &BestPicture(sprite->second, quad);
+}
+
+void ImageSource::ReadAhead(const std::set<const Atlas::Picture*>& pictures) {
+    for (const Atlas::Picture* picture : pictures) {
+        if (readyPictures_.contains(picture) || reader_.Has(picture)) continue;
+        reader_.Read(picture, atlas_.ReadBytes(*picture));
+    }
+    reader_.KeepOnly(pictures);
 }
 
 void ImageSource::DropUnclaimed() {

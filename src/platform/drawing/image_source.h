@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "engine/draw/draw_list.h"
+#include "platform/drawing/picture_reader.h"
 #include "platform/pictures/atlas.h"
 #include "platform/ports/inter_fonts.h"
 
@@ -43,6 +45,14 @@ public:
     void MakeAhead(const engine::DrawList& list);
     void DropUnclaimed();
 
+    /// The picture that a quad would take, without a word when there is none.
+    const Atlas::Picture* PictureAhead(const engine::DrawQuad& quad) const;
+    /// Decodes these on another thread, unless they are already, and forgets the rest of what was
+    /// so decoded and is yet to be asked for.
+    void ReadAhead(const std::set<const Atlas::Picture*>& pictures);
+    /// Whether all that is read ahead has been decoded by then.
+    bool AwaitAhead(std::chrono::steady_clock::time_point until) { return reader_.AwaitAll(until); }
+
 private:
     Atlas& atlas_;
     InterFonts& fonts_;
@@ -51,6 +61,7 @@ private:
     std::map<const Atlas::Picture*, std::optional<Image>> readyPictures_;
     std::map<Line, LineImage> readyLines_;
     std::set<std::string> reportedMissing_;
+    PictureReader reader_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -596,6 +597,7 @@ std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const Pi
         }
     }
     std::erase_if(changes, [](const PixelBox& box) { return box.IsEmpty(); });
+    ReadAhead(list.ahead);
     shown_ = list;
     shownBoxes_ = std::move(boxes);
 
@@ -803,6 +805,15 @@ const Bitmap& PixelPainter::BitmapOf(const engine::DrawText& text) {
         bitmap.baseline = float(line.baseline);
         return bitmap;
     });
+}
+
+void PixelPainter::ReadAhead(const std::vector<engine::DrawQuad>& quads) {
+    std::set<const Atlas::Picture*> wanted;
+    for (const engine::DrawQuad& quad : quads) {
+        const Atlas::Picture* picture = images_.PictureAhead(quad);
+        if (picture && !pictures_.Contains(picture)) wanted.insert(picture);
+    }
+    images_.ReadAhead(wanted);
 }
 
 Bitmap PixelPainter::MakeBitmap(const Image& image) {

@@ -84,6 +84,8 @@ private:
     const Bitmap& BitmapOf(const engine::DrawText& text);
     Corners CornersOf(const engine::DrawText& text, const Bitmap& line) const;
     Bitmap MakeBitmap(const Image& image);
+    /// Has the pictures that may be shown soon decoded meanwhile, if they are not at hand.
+    void ReadAhead(const std::vector<engine::DrawQuad>& quads);
 
     ImageSource& images_;
     PixelFrame frame_;

@@ -29,6 +29,8 @@ public:
         return entry->second.texture;
     }
 
+    bool Contains(const Key& key) const { return entries_.contains(key); }
+
     /// Keeps what is there for another frame, and makes nothing.
     void Touch(const Key& key) {
         const auto entry = entries_.find(key);
