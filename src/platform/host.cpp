@@ -112,10 +112,15 @@ void Host::OpenWindow(const engine::DrawList& firstPicture) {
     });
     window_.emplace(size_, Window::Display::Real, drawing_);
     if (SDL_Renderer* renderer = window_->Renderer()) painter_.emplace(*renderer, images_);
+    // A new frame buffer's pages are mapped when they are first written, which is done here while
+    // the first picture is painted.
+    const PixelFrame frame = isSoftware ? window_->Frame().first : PixelFrame{};
+    for (int y = 0; y < frame.height; ++y) {
+        std::fill_n(frame.pixels + std::ptrdiff_t(y) * frame.stride, frame.width, 0);
+    }
     if (const std::optional<Image> image = icon.get()) window_->SetIcon(*image);
     if (!isSoftware) return;
     // The window shows it as it is, unless it has not the size that was asked for.
-    const auto [frame, isNew] = window_->Frame();
     if (frame.width != width || frame.height != height) return;
     for (int y = 0; y < height; ++y) {
         const auto row = firstFrame.begin() + std::ptrdiff_t(y) * width;

@@ -1,6 +1,8 @@
 #include "platform/drawing/image_source.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <tuple>
@@ -67,19 +69,18 @@ void ImageSource::MakeAhead(const engine::DrawList& list) {
         readyPictures_.emplace(picture, std::nullopt);
         files.emplace_back(picture, atlas_.ReadBytes(*picture));
     }
+    // The largest first, so that no thread is left with one at the end.
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
     std::vector<std::optional<Image>> images(files.size());
-    const auto decode = [&](std::size_t first, std::size_t step) {
-        for (std::size_t file = first; file < files.size(); file += step) {
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t file = next++; file < files.size(); file = next++) {
             images[file] = Image::FromPng(files[file].second);
         }
     };
-    // The first alone, since the picture library loads itself then.
-    if (!files.empty()) images[0] = Image::FromPng(files[0].second);
-    constexpr std::size_t kHelpers = 2;
-    std::vector<std::future<void>> helpers;
-    for (std::size_t helper = 0; helper < kHelpers; ++helper) {
-        helpers.push_back(std::async(std::launch::async, decode, 2 + helper, kHelpers + 1));
-    }
+    std::array<std::future<void>, 2> helpers;
+    for (auto& helper : helpers) helper = std::async(std::launch::async, decode);
     // Lines meanwhile, since the fonts serve one thread.
     for (const auto& item : list.items) {
         if (const auto* text = std::get_if<engine::DrawText>(&item)) {
@@ -87,7 +88,7 @@ void ImageSource::MakeAhead(const engine::DrawList& list) {
             if (!readyLines_.contains(line)) readyLines_.emplace(line, Make(line));
         }
     }
-    decode(1, kHelpers + 1);
+    decode();
     for (auto& helper : helpers) helper.get();
     for (std::size_t file = 0; file < files.size(); ++file) {
         readyPictures_[files[file].first] = std::move(images[file]);

@@ -11,8 +11,10 @@ namespace platform {
 namespace {
 
 struct ImageLibrary : SharedLibrary {
-    ImageLibrary() : SharedLibrary("libSDL2_image-2.0.so.0") {}
+    // Once, so that pictures can be decoded on several threads from the first.
+    ImageLibrary() : SharedLibrary("libSDL2_image-2.0.so.0") { IMG_Init(IMG_INIT_PNG); }
 
+    PLATFORM_IMPORT(IMG_Init);
     PLATFORM_IMPORT(IMG_LoadPNG_RW);
     PLATFORM_IMPORT(IMG_SavePNG_RW);
 };
