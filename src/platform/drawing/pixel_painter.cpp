@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <set>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -23,6 +24,9 @@ constexpr float kSparePictures = 0.06F;
 constexpr float kSpareLines = 0.03F;
 constexpr float kSparePlacements = 0.06F;
 constexpr float kTiny = 1e-4F;
+/// A picture that is resampled for a frame painted whole, as the table's felt is when the window
+/// opens, is shared among threads from this many pixels. A frame that changes in part keeps to one.
+constexpr std::size_t kPixelsToShare = 256 * 1024;
 
 constexpr Word kRedAndBlue = 0x00FF00FF;
 
@@ -562,6 +566,7 @@ std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const Pi
                                           bool isWhole) {
     frame_ = frame;
     screen_ = {0, 0, frame.width, frame.height};
+    isWhole_ = isWhole;
     std::vector<Look> looks;
     looks.reserve(list.items.size());
     for (const auto& item : list.items) {
@@ -703,6 +708,27 @@ void PixelPainter::Paint(const engine::DrawQuad& quad, const Bitmap& source,
     Lay<false>(frame_, placed, area.left, area.top, within, tint);
 }
 
+template <typename Resample>
+void PixelPainter::ForEachBand(const PixelBox& area, const Resample& resample) const {
+    const int height = area.bottom - area.top;
+    if (!isWhole_ || std::size_t(area.right - area.left) * height < kPixelsToShare) {
+        return resample(area);
+    }
+    // Each pixel is worked out from its own place alone, so bands of rows can be done side by side.
+    constexpr int kThreads = 3;
+    const int rowsEach = (height + kThreads - 1) / kThreads;
+    const auto band = [&](int index) {
+        const int top = area.top + index * rowsEach;
+        return PixelBox{area.left, top, area.right, std::min(area.bottom, top + rowsEach)};
+    };
+    std::array<std::future<void>, kThreads - 1> helpers;
+    for (int index = 1; index < kThreads; ++index) {
+        helpers[index - 1] = std::async(std::launch::async, [&, index] { resample(band(index)); });
+    }
+    resample(band(0));
+    for (auto& helper : helpers) helper.get();
+}
+
 Bitmap PixelPainter::Place(const engine::DrawQuad& quad, const Bitmap& source,
                            const PixelBox& area) {
     Bitmap bitmap;
@@ -724,8 +750,11 @@ Bitmap PixelPainter::Place(const engine::DrawQuad& quad, const Bitmap& source,
             TexelMap::Of(SnappedCorners(quad), quad.uv, source.size, 0, 1, 2);
         if (!map) return bitmap;
         if (KeepsAxesApart(*map) || SwapsAxes(*map)) {
-            ResampleApart(source, *map, area, [&](int x, int y, Word pixel) {
-                bitmap.pixels[std::size_t(y - area.top) * bitmap.width + (x - area.left)] = pixel;
+            ForEachBand(area, [&](const PixelBox& rows) {
+                ResampleApart(source, *map, rows, [&](int x, int y, Word pixel) {
+                    bitmap.pixels[std::size_t(y - area.top) * bitmap.width + (x - area.left)] =
+                        pixel;
+                });
             });
             return bitmap;
         }

@@ -79,6 +79,9 @@ private:
     void Paint(const engine::DrawQuad& quad, const Bitmap& source, const PixelBox& within);
     void Paint(const engine::DrawText& text, const Bitmap& line, const PixelBox& within);
     Bitmap Place(const engine::DrawQuad& quad, const Bitmap& source, const PixelBox& area);
+    /// Calls `resample` with the area, or with bands of its rows on several threads at once.
+    template <typename Resample>
+    void ForEachBand(const PixelBox& area, const Resample& resample) const;
 
     const Bitmap* BitmapOf(const engine::DrawQuad& quad);
     const Bitmap& BitmapOf(const engine::DrawText& text);
@@ -96,6 +99,8 @@ private:
     TextureCache<Line, Bitmap> lines_;
     TextureCache<Placement, Bitmap> placed_;
     std::uint64_t lastSerial_ = 0;
+    /// Whether the frame that is being painted is painted whole.
+    bool isWhole_ = false;
 };
 
 }  // namespace platform
