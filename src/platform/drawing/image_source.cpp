@@ -80,7 +80,12 @@ void ImageSource::MakeAhead(const engine::DrawList& list) {
         }
     };
     std::array<std::future<void>, 2> helpers;
-    for (auto& helper : helpers) helper = std::async(std::launch::async, decode);
+    for (auto& helper : helpers) {
+        helper = std::async(std::launch::async, [&] {
+            decode();
+            EndDecodingThread();
+        });
+    }
     // Lines meanwhile, since the fonts serve one thread.
     for (const auto& item : list.items) {
         if (const auto* text = std::get_if<engine::DrawText>(&item)) {

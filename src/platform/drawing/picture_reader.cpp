@@ -64,6 +64,8 @@ void PictureReader::Decode(const std::stop_token& stop) {
         }
         changed_.notify_all();
     }
+    lock.unlock();
+    EndDecodingThread();
 }
 
 }  // namespace platform

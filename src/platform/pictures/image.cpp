@@ -1,6 +1,7 @@
 #include "platform/pictures/image.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <stdexcept>
 
@@ -25,6 +26,8 @@ const ImageLibrary& Library() {
 }
 
 }  // namespace
+
+void EndDecodingThread() { SDL_TLSCleanup(); }
 
 std::optional<Image> Image::FromPng(std::string_view bytes) {
     const Owned<SDL_RWops> source{SDL_RWFromConstMem(bytes.data(), int(bytes.size()))};

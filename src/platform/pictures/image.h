@@ -20,6 +20,10 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+/// For a thread that has decoded pictures and is about to end: frees what the libraries kept for
+/// it, such as the text of an error.
+void EndDecodingThread();
+
 /// A picture in main memory, row by row from the top.
 struct Image {
     Image() = default;
