@@ -77,9 +77,9 @@ engine::Vec2 Window::PixelSize() const {
 std::pair<PixelFrame, bool> Window::Frame() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (!surface) return {};
-    if (surface == surface_ && surface->w == frame_.width && surface->h == frame_.height) {
-        return {frame_, false};
-    }
+    // A frame buffer made anew may have the old one's address, so each is marked as seen.
+    if (surface->userdata == this) return {frame_, false};
+    surface->userdata = this;
     surface_ = surface;
     const bool isOurs = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
                         surface->format->format == SDL_PIXELFORMAT_RGB888;
