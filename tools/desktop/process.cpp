@@ -1,6 +1,7 @@
 #include "desktop/process.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,8 @@ using Strings = std::vector<std::string>;
 
 constexpr std::chrono::seconds kPatience{60};
 constexpr std::chrono::milliseconds kPause{5};
+
+int Result(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status); }
 
 Strings OurEnvironmentWith(const Strings& changes) {
     Strings variables;
@@ -84,13 +87,25 @@ void Process::Signal(int signal) const {
 }
 
 int Process::Wait() {
-    if (result_) return *result_;
-    int status = 0;
-    if (!Eventually([&] { return waitpid(id_, &status, WNOHANG) != 0; })) {
+    if (!Eventually([&] { return HasEnded(); })) {
         Signal(SIGKILL);
+        int status = 0;
         waitpid(id_, &status, 0);
+        result_ = Result(status);
     }
-    return result_.emplace(WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
+    return *result_;
+}
+
+bool Process::HasEnded() {
+    int status = 0;
+    if (!result_ && waitpid(id_, &status, WNOHANG) == id_) result_ = Result(status);
+    return result_.has_value();
+}
+
+std::string Process::State() {
+    if (!HasEnded()) return "is still running";
+    if (*result_ < 0) return fmt::format("was ended by signal {}", -*result_);
+    return fmt::format("has ended with code {}", *result_);
 }
 
 std::string Process::Output() const { return platform::ReadFile(folder_ / "output"); }

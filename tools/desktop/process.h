@@ -27,6 +27,9 @@ public:
     void Signal(int signal) const;
     /// Its exit code, or minus the signal that ended it. One that will not end is killed.
     int Wait();
+    bool HasEnded();
+    /// Whether it runs, or how it ended, for a message.
+    std::string State();
 
     /// What it has written so far.
     std::string Output() const;

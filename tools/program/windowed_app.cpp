@@ -88,8 +88,9 @@ Image WindowedApp::Settle() {
     Image shown;
     if (desktop::Eventually([&] { return LookAlike(shown = display.Capture(), expected); }))
         return shown;
-    throw std::runtime_error(fmt::format("the window shows {}, not {}\n{}", Keep(shown, "shown"),
-                                         Keep(expected, "expected"), Process().Errors()));
+    throw std::runtime_error(fmt::format("the window shows {}, not {}, and the app {}\n{}",
+                                         Keep(shown, "shown"), Keep(expected, "expected"),
+                                         Process().State(), Process().Errors()));
 }
 
 WindowedApp::Motion WindowedApp::RestTwin() {
