@@ -560,6 +560,24 @@ void Turn(const Bitmap& source, const TexelMap& map, const Corners& reach, const
     }
 }
 
+/// What is left of a box where an opaque one above it hides the whole of one of its sides.
+PixelBox Uncovered(PixelBox box, const PixelBox& cover) {
+    if (cover.top <= box.top && cover.bottom >= box.bottom) {
+        if (cover.left <= box.left) {
+            box.left = std::max(box.left, cover.right);
+        } else if (cover.right >= box.right) {
+            box.right = std::min(box.right, cover.left);
+        }
+    } else if (cover.left <= box.left && cover.right >= box.right) {
+        if (cover.top <= box.top) {
+            box.top = std::max(box.top, cover.bottom);
+        } else if (cover.bottom >= box.bottom) {
+            box.bottom = std::min(box.bottom, cover.top);
+        }
+    }
+    return box;
+}
+
 }  // namespace
 
 std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const PixelFrame& frame,
@@ -578,6 +596,8 @@ std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const Pi
 
     std::vector<PixelBox> changes =
         isWhole ? std::vector{screen_} : Changes(shown_, shownBoxes_, list, boxes);
+    // The opaque boxes in a tile, with the index of their item.
+    std::vector<std::pair<std::size_t, PixelBox>> covers;
     for (PixelBox& change : changes) {
         change = change.Meet(screen_);
         for (int top = change.top; top < change.bottom; top += kTile) {
@@ -591,9 +611,22 @@ std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const Pi
                 } else {
                     --first;
                 }
+                // What an opaque item above hides of one below is not painted twice.
+                covers.clear();
+                for (std::size_t item = first + 1; item < looks.size(); ++item) {
+                    const PixelBox cover = looks[item].opaque.Meet(tile);
+                    if (!cover.IsEmpty()) covers.emplace_back(item, cover);
+                }
+                auto coversAbove = covers.begin();
                 for (std::size_t item = first; item < list.items.size(); ++item) {
-                    const PixelBox within = tile.Meet(boxes[item]);
+                    PixelBox within = tile.Meet(boxes[item]);
                     if (within.IsEmpty() || !looks[item].source) continue;
+                    while (coversAbove != covers.end() && coversAbove->first <= item) ++coversAbove;
+                    for (auto cover = coversAbove; cover != covers.end() && !within.IsEmpty();
+                         ++cover) {
+                        within = Uncovered(within, cover->second);
+                    }
+                    if (within.IsEmpty()) continue;
                     std::visit(
                         [&](const auto& shape) { Paint(shape, *looks[item].source, within); },
                         list.items[item]);
