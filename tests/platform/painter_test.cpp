@@ -63,6 +63,27 @@ TEST_P(PainterTest, SlicesMeetWithoutAGapOrAnOverlap) {
     for (int x = 15; x < 200; ++x) EXPECT_NEAR(image.At(x, 40).g, 128, 2) << x;
 }
 
+// Small enough to be painted in one piece, under a card whose rounded corners lie outside.
+TEST_P(PainterTest, AnItemShowsWhereverTheOpaqueItemAboveLeavesIt) {
+    DrawQuad below = Quad(Box({2, 2}, {62, 62}));
+    below.color = {0, 1, 0, 1};
+    struct Case {
+        Corners cover;
+        Vec2 shown;
+    };
+    const Case cases[] = {
+        {Box({8, -40}, {120, 100}), {4, 30}},  {Box({-60, -40}, {56, 100}), {60, 30}},
+        {Box({-40, 8}, {100, 120}), {30, 4}},  {Box({-40, -60}, {100, 56}), {30, 60}},
+        {Box({-40, 20}, {100, 40}), {30, 50}}, {Box({20, -40}, {40, 100}), {50, 30}},
+    };
+    const Pixel green{0, 255, 0, 255};
+    for (const auto& [cover, shown] : cases) {
+        const Image image = Paint({below, Quad(cover, "sprites/cards/backs/0")});
+        EXPECT_EQ(image.At(int(shown.x), int(shown.y)), green) << shown.x << ", " << shown.y;
+        EXPECT_NE(image.At(30, 30), green) << shown.x << ", " << shown.y;
+    }
+}
+
 TEST_P(PainterTest, ASlantedSideIsSmooth) {
     const Image image = Paint({Quad({Vec2{20, 20}, {120, 21}, {119, 121}, {19, 120}})});
     for (int x = 25; x < 115; ++x) EXPECT_NEAR(image.At(x, 20).g, 2.55 * (120 - x), 20) << x;
