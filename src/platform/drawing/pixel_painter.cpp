@@ -27,6 +27,8 @@ constexpr float kTiny = 1e-4F;
 /// A picture that is resampled for a frame painted whole, as the table's felt is when the window
 /// opens, is shared among threads from this many pixels. A frame that changes in part keeps to one.
 constexpr std::size_t kPixelsToShare = 256 * 1024;
+/// The side of the squares in which an upright sprite is resampled as they come into sight.
+constexpr int kBlock = 32;
 
 constexpr Word kRedAndBlue = 0x00FF00FF;
 
@@ -243,6 +245,7 @@ void ResampleApart(const Bitmap& source, const TexelMap& map, const PixelBox& bo
         return Step{std::clamp(whole, 0, count - 1), std::clamp(whole + 1, 0, count - 1),
                     Word((texel - float(whole)) * 256)};
     };
+    if (box.IsEmpty()) return;
     const bool isSwapped = !KeepsAxesApart(map);
     thread_local std::vector<Step> columns;
     columns.clear();
@@ -253,24 +256,42 @@ void ResampleApart(const Bitmap& source, const TexelMap& map, const PixelBox& bo
     }
     const Word* texels = source.pixels.data();
     const auto at = [&](int x, int y) { return texels[std::ptrdiff_t(y) * source.width + x]; };
+    const auto pixelAt = [&](const Step& column, const Step& row) {
+        // Along the picture's rows, and down its columns.
+        const Step& across = isSwapped ? row : column;
+        const Step& down = isSwapped ? column : row;
+        const Word corners[] = {at(across.first, down.first), at(across.second, down.first),
+                                at(across.first, down.second), at(across.second, down.second)};
+        // Four equal texels mix to themselves, as in the flat middle of a card.
+        if (corners[0] == corners[1] && corners[0] == corners[2] && corners[0] == corners[3]) {
+            return Premultiplied(corners[0]);
+        }
+        const bool isClear = (corners[0] | corners[1] | corners[2] | corners[3]) >> 24 == 0;
+        return isClear ? 0 : MixPremultiplied(corners, across.part, down.part);
+    };
+    // A side of a panel stretches one line of texels: its pixels are alike along it.
+    const bool areColumnsAlike = (isSwapped ? map.perX.y : map.perX.x) == 0;
+    const bool areRowsAlike = (isSwapped ? map.perY.x : map.perY.y) == 0;
+    thread_local std::vector<Word> firstRow;
+    firstRow.clear();
     for (int y = box.top; y < box.bottom; ++y) {
+        if (areRowsAlike && y > box.top) {
+            for (int x = box.left; x < box.right; ++x) emit(x, y, firstRow[x - box.left]);
+            continue;
+        }
         const float centre = float(y) + 0.5F;
         const Step row = isSwapped ? step(map.origin.x + map.perY.x * centre, source.width)
                                    : step(map.origin.y + map.perY.y * centre, source.height);
+        if (areColumnsAlike) {
+            const Word pixel = pixelAt(columns.front(), row);
+            for (int x = box.left; x < box.right; ++x) emit(x, y, pixel);
+            if (areRowsAlike) firstRow.assign(columns.size(), pixel);
+            continue;
+        }
         for (int x = box.left; x < box.right; ++x) {
-            const Step& column = columns[std::size_t(x - box.left)];
-            // Along the picture's rows, and down its columns.
-            const Step& across = isSwapped ? row : column;
-            const Step& down = isSwapped ? column : row;
-            const Word corners[] = {at(across.first, down.first), at(across.second, down.first),
-                                    at(across.first, down.second), at(across.second, down.second)};
-            // Four equal texels mix to themselves, as in the flat middle of a card.
-            if (corners[0] == corners[1] && corners[0] == corners[2] && corners[0] == corners[3]) {
-                emit(x, y, Premultiplied(corners[0]));
-                continue;
-            }
-            const bool isClear = (corners[0] | corners[1] | corners[2] | corners[3]) >> 24 == 0;
-            emit(x, y, isClear ? 0 : MixPremultiplied(corners, across.part, down.part));
+            const Word pixel = pixelAt(columns[std::size_t(x - box.left)], row);
+            if (areRowsAlike) firstRow.push_back(pixel);
+            emit(x, y, pixel);
         }
     }
 }
@@ -737,8 +758,11 @@ void PixelPainter::Paint(const engine::DrawQuad& quad, const Bitmap& source,
     const std::pair<Placement, PixelBox> placing = PlacementOf(quad, source);
     const PixelBox& area = placing.second;
     if (area.IsEmpty()) return;
-    const Bitmap& placed = placed_.Get(placing.first, [&] { return Place(quad, source, area); });
-    Lay<false>(frame_, placed, area.left, area.top, within, tint);
+    Placed& placed = placed_.Get(placing.first, [&] { return Place(quad, source, area); });
+    MakeBlocks(placed, source,
+               {within.left - area.left, within.top - area.top, within.right - area.left,
+                within.bottom - area.top});
+    Lay<false>(frame_, placed.bitmap, area.left, area.top, within, tint);
 }
 
 template <typename Resample>
@@ -762,12 +786,13 @@ void PixelPainter::ForEachBand(const PixelBox& area, const Resample& resample) c
     for (auto& helper : helpers) helper.get();
 }
 
-Bitmap PixelPainter::Place(const engine::DrawQuad& quad, const Bitmap& source,
-                           const PixelBox& area) {
-    Bitmap bitmap;
+PixelPainter::Placed PixelPainter::Place(const engine::DrawQuad& quad, const Bitmap& source,
+                                         const PixelBox& area) {
+    Placed placed{.quad = quad, .area = area};
+    Bitmap& bitmap = placed.bitmap;
     bitmap.width = area.right - area.left;
     bitmap.height = area.bottom - area.top;
-    bitmap.size = {bitmap.width, bitmap.height};
+    bitmap.size = placed.size = {bitmap.width, bitmap.height};
     bitmap.pixels.assign(std::size_t(bitmap.width) * bitmap.height, 0);
     const auto shade = [&](const TexelMap& map, const auto& coverage) {
         return [&, map](int x, int y) {
@@ -781,21 +806,30 @@ Bitmap PixelPainter::Place(const engine::DrawQuad& quad, const Bitmap& source,
     if (IsUpright(quad)) {
         const std::optional<TexelMap> map =
             TexelMap::Of(SnappedCorners(quad), quad.uv, source.size, 0, 1, 2);
-        if (!map) return bitmap;
+        if (!map) return placed;
         if (KeepsAxesApart(*map) || SwapsAxes(*map)) {
+            // Of the cards in a hand, most of each lies under the next. A frame painted whole
+            // needs all, as it shows the window.
+            if (!isWhole_) {
+                placed.blocksAcross = (bitmap.width + kBlock - 1) / kBlock;
+                placed.isMade.assign(
+                    std::size_t(placed.blocksAcross) * ((bitmap.height + kBlock - 1) / kBlock),
+                    false);
+                return placed;
+            }
             ForEachBand(area, [&](const PixelBox& rows) {
                 ResampleApart(source, *map, rows, [&](int x, int y, Word pixel) {
                     bitmap.pixels[std::size_t(y - area.top) * bitmap.width + (x - area.left)] =
                         pixel;
                 });
             });
-            return bitmap;
+            return placed;
         }
         const auto write = shade(*map, whole);
         for (int y = area.top; y < area.bottom; ++y) {
             for (int x = area.left; x < area.right; ++x) write(x, y);
         }
-        return bitmap;
+        return placed;
     }
     // A slanted side would be a staircase, so a whole sprite fades out over the pixel that the side
     // crosses. A slice meets its neighbours as they are.
@@ -808,7 +842,7 @@ Bitmap PixelPainter::Place(const engine::DrawQuad& quad, const Bitmap& source,
                 bitmap.pixels[std::size_t(y - area.top) * bitmap.width + (x - area.left)] = pixel;
             });
         }
-        return bitmap;
+        return placed;
     }
     const auto faded = [&](Word pixel, Vec2 centre) { return Scale(pixel, edges.At(centre)); };
     for (const auto& [first, second, third] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
@@ -821,7 +855,31 @@ Bitmap PixelPainter::Place(const engine::DrawQuad& quad, const Bitmap& source,
             ForEachPixelIn(reach[first], reach[second], reach[third], area, shade(*map, whole));
         }
     }
-    return bitmap;
+    return placed;
+}
+
+void PixelPainter::MakeBlocks(Placed& placed, const Bitmap& source, const PixelBox& part) const {
+    if (placed.isMade.empty()) return;
+    // Where it was placed, since a placement is also used a whole pixel away from there.
+    const PixelBox& area = placed.area;
+    const std::optional<TexelMap> map =
+        TexelMap::Of(SnappedCorners(placed.quad), placed.quad.uv, source.size, 0, 1, 2);
+    if (!map) return;
+    for (int row = part.top / kBlock; row * kBlock < part.bottom; ++row) {
+        for (int column = part.left / kBlock; column * kBlock < part.right; ++column) {
+            const std::size_t block = std::size_t(row) * placed.blocksAcross + column;
+            if (placed.isMade[block]) continue;
+            placed.isMade[block] = true;
+            const int left = area.left + column * kBlock;
+            const int top = area.top + row * kBlock;
+            const PixelBox pixels{left, top, std::min(left + kBlock, area.right),
+                                  std::min(top + kBlock, area.bottom)};
+            Bitmap& bitmap = placed.bitmap;
+            ResampleApart(source, *map, pixels, [&](int x, int y, Word pixel) {
+                bitmap.pixels[std::size_t(y - area.top) * bitmap.width + (x - area.left)] = pixel;
+            });
+        }
+    }
 }
 
 void PixelPainter::Paint(const engine::DrawText& text, const Bitmap& line, const PixelBox& within) {

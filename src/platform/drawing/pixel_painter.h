@@ -64,6 +64,18 @@ private:
                    std::tie(other.serial, other.shape, other.width, other.height);
         }
     };
+    /// A sprite resampled for where it lies. One that is upright is resampled a block at a time,
+    /// as its blocks come into sight.
+    struct Placed {
+        Bitmap bitmap;
+        engine::Vec2 size{0};
+        /// The quad and the pixels that it was made for, for blocks yet to be made.
+        engine::DrawQuad quad;
+        PixelBox area;
+        /// Empty when it was made whole.
+        std::vector<bool> isMade;
+        int blocksAcross = 0;
+    };
     /// An item's picture and the pixels that it may touch.
     struct Look {
         const Bitmap* source = nullptr;
@@ -78,7 +90,9 @@ private:
     std::pair<Placement, PixelBox> PlacementOf(const engine::DrawQuad& quad, const Bitmap& source);
     void Paint(const engine::DrawQuad& quad, const Bitmap& source, const PixelBox& within);
     void Paint(const engine::DrawText& text, const Bitmap& line, const PixelBox& within);
-    Bitmap Place(const engine::DrawQuad& quad, const Bitmap& source, const PixelBox& area);
+    Placed Place(const engine::DrawQuad& quad, const Bitmap& source, const PixelBox& area);
+    /// Resamples the blocks of a placement that meet `part`, in pixels from its top left.
+    void MakeBlocks(Placed& placed, const Bitmap& source, const PixelBox& part) const;
     /// Calls `resample` with the area, or with bands of its rows on several threads at once.
     template <typename Resample>
     void ForEachBand(const PixelBox& area, const Resample& resample) const;
@@ -97,7 +111,7 @@ private:
     std::vector<PixelBox> shownBoxes_;
     TextureCache<const Atlas::Picture*, Bitmap> pictures_;
     TextureCache<Line, Bitmap> lines_;
-    TextureCache<Placement, Bitmap> placed_;
+    TextureCache<Placement, Placed> placed_;
     std::uint64_t lastSerial_ = 0;
     /// Whether the frame that is being painted is painted whole.
     bool isWhole_ = false;

@@ -22,7 +22,7 @@ struct Texture {
 template <typename Key, typename Value = Texture>
 class TextureCache {
 public:
-    const Value& Get(const Key& key, const auto& make) {
+    Value& Get(const Key& key, const auto& make) {
         auto entry = entries_.find(key);
         if (entry == entries_.end()) entry = entries_.emplace(key, Entry{make()}).first;
         entry->second.lastFrame = frame_;
