@@ -256,7 +256,7 @@ void ResampleApart(const Bitmap& source, const TexelMap& map, const PixelBox& bo
     }
     const Word* texels = source.pixels.data();
     const auto at = [&](int x, int y) { return texels[std::ptrdiff_t(y) * source.width + x]; };
-    const auto pixelAt = [&](const Step& column, const Step& row) {
+    const auto pixelAt = [&](const Step& column, const Step& row) __attribute__((always_inline)) {
         // Along the picture's rows, and down its columns.
         const Step& across = isSwapped ? row : column;
         const Step& down = isSwapped ? column : row;
