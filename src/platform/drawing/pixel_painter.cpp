@@ -22,7 +22,8 @@ const Corners kWholeTexture{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 // How much is kept of what is no longer shown, in screenfuls.
 constexpr float kSparePictures = 0.06F;
 constexpr float kSpareLines = 0.03F;
-constexpr float kSparePlacements = 0.06F;
+/// The cards dealt to one seat pass through the same sizes, in places a whole pixel apart.
+constexpr float kSparePlacements = 0.6F;
 constexpr float kTiny = 1e-4F;
 /// A picture that is resampled for a frame painted whole, as the table's felt is when the window
 /// opens, is shared among threads from this many pixels. A frame that changes in part keeps to one.
@@ -227,6 +228,15 @@ bool KeepsAxesApart(const TexelMap& map) {
 /// Whether it turns the picture a quarter, so that each column of pixels takes a row of texels.
 bool SwapsAxes(const TexelMap& map) {
     return std::abs(map.perX.x) < kTiny && std::abs(map.perY.y) < kTiny;
+}
+
+/// The quad as it lies on pixels whose top left is `box`'s.
+engine::DrawQuad FromTopLeftOf(engine::DrawQuad quad, const PixelBox& box) {
+    const Vec2 topLeft{float(box.left), float(box.top)};
+    for (Vec2& corner : quad.corners) corner -= topLeft;
+    quad.clip.min -= topLeft;
+    quad.clip.max -= topLeft;
+    return quad;
 }
 
 /// Calls `emit(x, y, pixel)` with each pixel of the box, premultiplied, for a map that keeps the
@@ -786,12 +796,17 @@ void PixelPainter::ForEachBand(const PixelBox& area, const Resample& resample) c
     for (auto& helper : helpers) helper.get();
 }
 
-PixelPainter::Placed PixelPainter::Place(const engine::DrawQuad& quad, const Bitmap& source,
-                                         const PixelBox& area) {
-    Placed placed{.quad = quad, .area = area};
+// Worked out from the top left of its pixels, a placement is the same wherever it is used.
+PixelPainter::Placed PixelPainter::Place(const engine::DrawQuad& onScreen, const Bitmap& source,
+                                         const PixelBox& pixels) {
+    const int width = pixels.right - pixels.left;
+    const int height = pixels.bottom - pixels.top;
+    Placed placed{.quad = FromTopLeftOf(onScreen, pixels), .area = {0, 0, width, height}};
+    const engine::DrawQuad& quad = placed.quad;
+    const PixelBox& area = placed.area;
     Bitmap& bitmap = placed.bitmap;
-    bitmap.width = area.right - area.left;
-    bitmap.height = area.bottom - area.top;
+    bitmap.width = width;
+    bitmap.height = height;
     bitmap.size = placed.size = {bitmap.width, bitmap.height};
     bitmap.pixels.assign(std::size_t(bitmap.width) * bitmap.height, 0);
     const auto shade = [&](const TexelMap& map, const auto& coverage) {
@@ -860,7 +875,6 @@ PixelPainter::Placed PixelPainter::Place(const engine::DrawQuad& quad, const Bit
 
 void PixelPainter::MakeBlocks(Placed& placed, const Bitmap& source, const PixelBox& part) const {
     if (placed.isMade.empty()) return;
-    // Where it was placed, since a placement is also used a whole pixel away from there.
     const PixelBox& area = placed.area;
     const std::optional<TexelMap> map =
         TexelMap::Of(SnappedCorners(placed.quad), placed.quad.uv, source.size, 0, 1, 2);

@@ -69,7 +69,7 @@ private:
     struct Placed {
         Bitmap bitmap;
         engine::Vec2 size{0};
-        /// The quad and the pixels that it was made for, for blocks yet to be made.
+        /// The quad from the top left of its pixels, and those pixels, for blocks yet to be made.
         engine::DrawQuad quad;
         PixelBox area;
         /// Empty when it was made whole.
@@ -90,7 +90,7 @@ private:
     std::pair<Placement, PixelBox> PlacementOf(const engine::DrawQuad& quad, const Bitmap& source);
     void Paint(const engine::DrawQuad& quad, const Bitmap& source, const PixelBox& within);
     void Paint(const engine::DrawText& text, const Bitmap& line, const PixelBox& within);
-    Placed Place(const engine::DrawQuad& quad, const Bitmap& source, const PixelBox& area);
+    Placed Place(const engine::DrawQuad& onScreen, const Bitmap& source, const PixelBox& pixels);
     /// Resamples the blocks of a placement that meet `part`, in pixels from its top left.
     void MakeBlocks(Placed& placed, const Bitmap& source, const PixelBox& part) const;
     /// Calls `resample` with the area, or with bands of its rows on several threads at once.
