@@ -98,7 +98,8 @@ int Process::Wait() {
 
 bool Process::HasEnded() {
     int status = 0;
-    if (!result_ && waitpid(id_, &status, WNOHANG) == id_) result_ = Result(status);
+    // One that can no longer be waited for has ended too.
+    if (!result_ && waitpid(id_, &status, WNOHANG) != 0) result_ = Result(status);
     return result_.has_value();
 }
 
