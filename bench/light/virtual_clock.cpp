@@ -7,6 +7,7 @@
 #include "light/gauges.h"
 #include "light/measures.h"
 #include "platform/drawing/pixel_painter.h"
+#include "platform/heap.h"
 #include "platform/ports/packaged_resources.h"
 #include "program/windowed_app.h"
 #include "selfplay/play_game.h"
@@ -20,9 +21,11 @@ using program::PaintedApp;
 
 constexpr double kFrameMicroseconds = 1e6 / 60;
 
-/// The stand-in ports keep a record of what they hear, which the real ones do not.
-void PaintAndForget(PaintedApp& app) {
+/// The stand-in ports keep a record of what they hear, which the real ones do not. A window would
+/// come to rest long before the next such frame.
+void PaintAndForget(PaintedApp& app, desktop::Screen& screen) {
     app.Capture();
+    screen.Rest();
     app.log.lines.clear();
     app.outside.random.draws.clear();
 }
@@ -128,7 +131,7 @@ void MeasureGrowth(Report& report) {
     PaintedApp app{screen};
     driver::User user{app, 1};
     app.afterFrame = [&, frame = 0]() mutable {
-        if (++frame % kFramesBetweenPictures == 0) PaintAndForget(app);
+        if (++frame % kFramesBetweenPictures == 0) PaintAndForget(app, screen);
     };
 
     ReportGrowth(report, "games", 100, [&](Game game) {
@@ -140,11 +143,13 @@ void MeasureGrowth(Report& report) {
     ReportGrowth(report, "scene loads", 1000, [&](Game game) {
         app.GetRuntime().LoadScene(app.IsInLobby() ? std::string{TitleOf(game)} : "lobby");
         app.Step(2);
-        PaintAndForget(app);
+        PaintAndForget(app, screen);
     });
 }
 
 void MeasureFrames(Report& report) {
+    // As the app does once its window is open, so that a large picture takes new pages.
+    platform::KeepLargeBlocksOutOfTheHeap();
     constexpr int kRepeats = 21;
     for (const Game game : kGames) {
         // The same deal is repeated, so a frame's median leaves out the machine's interruptions.

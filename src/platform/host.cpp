@@ -1,7 +1,6 @@
 #include "platform/host.h"
 
 #include <SDL_events.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <future>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "engine/runtime.h"
+#include "platform/heap.h"
 
 namespace platform {
 namespace {
@@ -43,20 +43,6 @@ std::vector<SDL_Event> AwaitEvents(std::chrono::steady_clock::time_point earlies
     std::this_thread::sleep_until(earliest);
     while (SDL_PollEvent(&event)) events.push_back(event);
     return events;
-}
-
-/// Pictures that come and go leave holes in the heap, which would stay resident.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-/// Otherwise the allocator learns from the first large picture to keep megabytes in reserve.
-void KeepLargeBlocksOutOfTheHeap() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
 }
 
 }  // namespace
@@ -141,6 +127,7 @@ void Host::RunFrame(engine::Runtime& runtime) {
 
     if (rest > period && std::exchange(hasPaintedSinceRest_, false)) {
         window_->ReleaseLastFrame();
+        if (pixelPainter_) pixelPainter_->Rest();
         ReturnFreedMemory();
     }
     const std::vector<SDL_Event> events = AwaitEvents(after(period), after(rest));

@@ -114,6 +114,19 @@ TEST_P(PainterTest, ThePointInThePanelsMiddleTakesThePictureOfItsSides) {
     EXPECT_EQ(middle, side);
 }
 
+// Both lie on the same pixels, and a resampled card is kept for its place among them.
+TEST(PixelPainter, ACardIsResampledForThePixelsItIsSnappedTo) {
+    const auto paint = [](float left) {
+        desktop::Screen screen{CARDTABLE_ASSETS, {320, 180}, Drawing::Software};
+        const DrawQuad card =
+            Quad(Box({left, 20.3F}, {left + 87.5F, 140.6F}), "sprites/cards/backs/0");
+        return screen.Capture({kScreen.max, 1, {0, 0, 0, 1}, {card}});
+    };
+    for (const float left : {199.48F, 129.48F, 255.48F}) {
+        EXPECT_EQ(paint(left).pixels, paint(left + 0.01F).pixels) << left;
+    }
+}
+
 TEST(BestPicture, IsTheSmallestThatIsNotEnlarged) {
     const std::vector<Atlas::Picture> sizes{{400, 400}, {200, 200}, {100, 100}, {50, 50}};
     const auto best = [&](Vec2 size, Vec2 uv) {
@@ -136,6 +149,16 @@ TEST(TextureCache, KeepsWhatIsShownAndDropsTheOldestOfTheRest) {
         cache.EndFrame(15'000);
     }
     EXPECT_EQ(made, "abca");
+
+    // At rest the room is smaller, but what the last frame showed stays.
+    cache.Get('d', [&] { return made += 'd', Texture{.size = {100, 100}}; });
+    cache.EndFrame(100'000);
+    std::string dropped;
+    cache.Trim(0, [&](Texture&& texture) { dropped += texture.size.x == 100 ? "x" : "?"; });
+    EXPECT_EQ(dropped, "xxx");
+    cache.Get('d', [&] { return made += 'd', Texture{}; });
+    cache.Get('a', [&] { return made += 'a', Texture{}; });
+    EXPECT_EQ(made, "abcada");
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ struct Screen {
     /// that is all of it.
     platform::Image CaptureChanges(const engine::DrawList& list) { return Capture(list, false); }
     engine::Vec2 PixelSize() const { return {size_.width, size_.height}; }
+    /// As a window does when nothing is due for a while.
+    void Rest() {
+        if (pixelPainter_) pixelPainter_->Rest();
+    }
 
     platform::PackagedResources resources;
     platform::InterFonts fonts;

@@ -22,8 +22,9 @@ const Corners kWholeTexture{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 // How much is kept of what is no longer shown, in screenfuls.
 constexpr float kSparePictures = 0.06F;
 constexpr float kSpareLines = 0.03F;
-/// The cards dealt to one seat pass through the same sizes, in places a whole pixel apart.
+/// While cards move: those dealt to one seat pass through the same sizes, a whole pixel apart.
 constexpr float kSparePlacements = 0.6F;
+constexpr float kSparePlacementsAtRest = 0.06F;
 constexpr float kTiny = 1e-4F;
 /// A picture that is resampled for a frame painted whole, as the table's felt is when the window
 /// opens, is shared among threads from this many pixels. A frame that changes in part keeps to one.
@@ -230,9 +231,11 @@ bool SwapsAxes(const TexelMap& map) {
     return std::abs(map.perX.x) < kTiny && std::abs(map.perY.y) < kTiny;
 }
 
-/// The quad as it lies on pixels whose top left is `box`'s.
+/// The quad as it lies on pixels whose top left is `box`'s. An upright one is snapped first, where
+/// it lies, since snapping is not quite the same a whole pixel away.
 engine::DrawQuad FromTopLeftOf(engine::DrawQuad quad, const PixelBox& box) {
     const Vec2 topLeft{float(box.left), float(box.top)};
+    if (IsUpright(quad)) quad.corners = SnappedCorners(quad);
     for (Vec2& corner : quad.corners) corner -= topLeft;
     quad.clip.min -= topLeft;
     quad.clip.max -= topLeft;
@@ -673,7 +676,10 @@ std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const Pi
     const float screenful = float(frame.width) * float(frame.height);
     pictures_.EndFrame(kSparePictures * screenful);
     lines_.EndFrame(kSpareLines * screenful);
-    placed_.EndFrame(kSparePlacements * screenful);
+    freedPixels_.clear();
+    placed_.EndFrame(kSparePlacements * screenful, [this](Placed&& dropped) {
+        freedPixels_.push_back(std::move(dropped.bitmap.pixels));
+    });
     return changes;
 }
 
@@ -808,7 +814,7 @@ PixelPainter::Placed PixelPainter::Place(const engine::DrawQuad& onScreen, const
     bitmap.width = width;
     bitmap.height = height;
     bitmap.size = placed.size = {bitmap.width, bitmap.height};
-    bitmap.pixels.assign(std::size_t(bitmap.width) * bitmap.height, 0);
+    bitmap.pixels = ClearedPixels(std::size_t(bitmap.width) * bitmap.height);
     const auto shade = [&](const TexelMap& map, const auto& coverage) {
         return [&, map](int x, int y) {
             const Vec2 centre{float(x) + 0.5F, float(y) + 0.5F};
@@ -824,7 +830,7 @@ PixelPainter::Placed PixelPainter::Place(const engine::DrawQuad& onScreen, const
         if (!map) return placed;
         if (KeepsAxesApart(*map) || SwapsAxes(*map)) {
             // Of the cards in a hand, most of each lies under the next. A frame painted whole
-            // needs all, as it shows the window.
+            // shares the work among threads instead.
             if (!isWhole_) {
                 placed.blocksAcross = (bitmap.width + kBlock - 1) / kBlock;
                 placed.isMade.assign(
@@ -871,6 +877,26 @@ PixelPainter::Placed PixelPainter::Place(const engine::DrawQuad& onScreen, const
         }
     }
     return placed;
+}
+
+void PixelPainter::Rest() {
+    placed_.Trim(kSparePlacementsAtRest * float(screen_.Area()), [](Placed&& /*dropped*/) {});
+    freedPixels_ = {};
+}
+
+std::vector<std::uint32_t> PixelPainter::ClearedPixels(std::size_t count) {
+    auto best = freedPixels_.end();
+    for (auto freed = freedPixels_.begin(); freed != freedPixels_.end(); ++freed) {
+        const bool isBetter = best == freedPixels_.end() || freed->capacity() < best->capacity();
+        if (freed->capacity() >= count && isBetter) best = freed;
+    }
+    std::vector<std::uint32_t> pixels;
+    if (best != freedPixels_.end()) {
+        pixels = std::move(*best);
+        freedPixels_.erase(best);
+    }
+    pixels.assign(count, 0);
+    return pixels;
 }
 
 void PixelPainter::MakeBlocks(Placed& placed, const Bitmap& source, const PixelBox& part) const {

@@ -47,6 +47,8 @@ public:
     /// Paints the frame's changes since the last list, or all of it, and gives where it painted.
     std::vector<PixelBox> Paint(const engine::DrawList& list, const PixelFrame& frame,
                                 bool isWhole);
+    /// Frees most of what is kept for the pictures of the next frames, when none is coming soon.
+    void Rest();
 
 private:
     /// A sprite as it falls on the pixels, with its edges' coverage, so that a card at rest is
@@ -91,6 +93,8 @@ private:
     void Paint(const engine::DrawQuad& quad, const Bitmap& source, const PixelBox& within);
     void Paint(const engine::DrawText& text, const Bitmap& line, const PixelBox& within);
     Placed Place(const engine::DrawQuad& onScreen, const Bitmap& source, const PixelBox& pixels);
+    /// Cleared pixels, in memory that a dropped placement held if one held enough.
+    std::vector<std::uint32_t> ClearedPixels(std::size_t count);
     /// Resamples the blocks of a placement that meet `part`, in pixels from its top left.
     void MakeBlocks(Placed& placed, const Bitmap& source, const PixelBox& part) const;
     /// Calls `resample` with the area, or with bands of its rows on several threads at once.
@@ -112,6 +116,9 @@ private:
     TextureCache<const Atlas::Picture*, Bitmap> pictures_;
     TextureCache<Line, Bitmap> lines_;
     TextureCache<Placement, Placed> placed_;
+    /// The pixels of the placements that the last frame dropped, for the next frame's: a new
+    /// block of memory costs a fault for each of its pages.
+    std::vector<std::vector<std::uint32_t>> freedPixels_;
     std::uint64_t lastSerial_ = 0;
     /// Whether the frame that is being painted is painted whole.
     bool isWhole_ = false;

@@ -38,22 +38,36 @@ public:
     }
 
     void EndFrame(float sparePixels) {
+        EndFrame(sparePixels, [](Value&& /*dropped*/) {});
+    }
+
+    /// Hands each value that it drops to `drop`.
+    void EndFrame(float sparePixels, const auto& drop) {
+        DropIdle(sparePixels, frame_, drop);
+        ++frame_;
+    }
+
+    /// Keeps what the last frame showed, and as many recent ones as fit into a smaller room.
+    void Trim(float sparePixels, const auto& drop) { DropIdle(sparePixels, frame_ - 1, drop); }
+
+private:
+    /// Drops the oldest of what `shownFrame` did not show until the rest fits into the room.
+    void DropIdle(float sparePixels, std::uint64_t shownFrame, const auto& drop) {
         float idlePixels = 0;
         for (const auto& [key, entry] : entries_) {
-            if (entry.lastFrame != frame_) idlePixels += entry.Pixels();
+            if (entry.lastFrame < shownFrame) idlePixels += entry.Pixels();
         }
         while (idlePixels > sparePixels) {
             const auto oldest = std::min_element(
                 entries_.begin(), entries_.end(),
                 [](auto& a, auto& b) { return a.second.lastFrame < b.second.lastFrame; });
-            if (oldest == entries_.end() || oldest->second.lastFrame == frame_) break;
+            if (oldest == entries_.end() || oldest->second.lastFrame >= shownFrame) break;
             idlePixels -= oldest->second.Pixels();
+            drop(std::move(oldest->second.texture));
             entries_.erase(oldest);
         }
-        ++frame_;
     }
 
-private:
     struct Entry {
         /// Even the smallest texture takes about a page of memory.
         float Pixels() const { return texture.size.x * texture.size.y + 1024; }
