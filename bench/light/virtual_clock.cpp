@@ -26,6 +26,7 @@ constexpr double kFrameMicroseconds = 1e6 / 60;
 void PaintAndForget(PaintedApp& app, desktop::Screen& screen) {
     app.Capture();
     screen.Rest();
+    platform::ReturnFreedMemory();
     app.log.lines.clear();
     app.outside.random.draws.clear();
 }
@@ -126,6 +127,8 @@ Samples MediansOfFrames(const std::vector<Samples>& repeats) {
 }  // namespace
 
 void MeasureGrowth(Report& report) {
+    // As the app does once its window is open.
+    platform::KeepLargeBlocksOutOfTheHeap();
     constexpr int kFramesBetweenPictures = 3600;
     desktop::Screen screen{program::AssetsPath(), {}};
     PaintedApp app{screen};
