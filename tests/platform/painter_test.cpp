@@ -63,6 +63,37 @@ TEST_P(PainterTest, SlicesMeetWithoutAGapOrAnOverlap) {
     for (int x = 15; x < 200; ++x) EXPECT_NEAR(image.At(x, 40).g, 128, 2) << x;
 }
 
+// The middle of a panel is one texel; its sides stretch a line of them, across or down. These lines
+// cross the disc's rim a quarter of the way in, over the grain of the felt, beside a card whose
+// corners are rounded.
+TEST(PixelPainter, SeeThroughSlicesBlendAsTheRendererDoes) {
+    const char* disc = "sprites/shapes/disc";
+    std::vector<DrawQuad> quads{
+        Quad(Box({11, 10}, {62, 61}), disc, Box({0.5F, 0.5F}, {0.5F, 0.5F})),
+        Quad(Box({100, 10}, {141, 91}), disc, Box({0, 0.25F}, {0.5F, 0.25F})),
+        Quad(Box({160, 10}, {263, 51}), disc, Box({0.25F, 0}, {0.25F, 0.5F})),
+        Quad(Box({100, 100}, {141, 170}), disc, Box({0.25F, 0}, {0.25F, 0.5F})),
+    };
+    for (DrawQuad& quad : quads) quad.color = {1, 0.9F, 0.6F, 0.5F};
+    quads.insert(quads.begin(), Quad(Box(kScreen.min, kScreen.max), "sprites/table/felt"));
+    quads.push_back(Quad(Box({200, 60.3F}, {287.5F, 170.6F}), "sprites/cards/backs/0"));
+    const engine::DrawList list{kScreen.max, 1, {0, 0, 0, 1}, {quads.begin(), quads.end()}};
+    const auto paint = [&](Drawing drawing) {
+        return desktop::Screen{CARDTABLE_ASSETS, {320, 180}, drawing}.Capture(list);
+    };
+    const Image software = paint(Drawing::Software);
+    const Image renderer = paint(Drawing::Accelerated);
+    for (int y = 0; y < software.height; ++y) {
+        for (int x = 0; x < software.width; ++x) {
+            const Pixel mine = software.At(x, y);
+            const Pixel theirs = renderer.At(x, y);
+            ASSERT_NEAR(mine.r, theirs.r, 2) << x << ", " << y;
+            ASSERT_NEAR(mine.g, theirs.g, 2) << x << ", " << y;
+            ASSERT_NEAR(mine.b, theirs.b, 2) << x << ", " << y;
+        }
+    }
+}
+
 // Small enough to be painted in one piece, under a card whose rounded corners lie outside.
 TEST_P(PainterTest, AnItemShowsWhereverTheOpaqueItemAboveLeavesIt) {
     DrawQuad below = Quad(Box({2, 2}, {62, 62}));

@@ -231,6 +231,15 @@ bool SwapsAxes(const TexelMap& map) {
     return std::abs(map.perX.x) < kTiny && std::abs(map.perY.y) < kTiny;
 }
 
+// A side of a panel stretches one line of texels, so that its pixels are alike along it: along
+// each row, or down each column. These hold for a map that keeps the axes apart or swaps them.
+bool AreColumnsAlike(const TexelMap& map) {
+    return (KeepsAxesApart(map) ? map.perX.x : map.perX.y) == 0;
+}
+bool AreRowsAlike(const TexelMap& map) {
+    return (KeepsAxesApart(map) ? map.perY.y : map.perY.x) == 0;
+}
+
 /// The quad as it lies on pixels whose top left is `box`'s. An upright one is snapped first, where
 /// it lies, since snapping is not quite the same a whole pixel away.
 engine::DrawQuad FromTopLeftOf(engine::DrawQuad quad, const PixelBox& box) {
@@ -282,9 +291,8 @@ void ResampleApart(const Bitmap& source, const TexelMap& map, const PixelBox& bo
         const bool isClear = (corners[0] | corners[1] | corners[2] | corners[3]) >> 24 == 0;
         return isClear ? 0 : MixPremultiplied(corners, across.part, down.part);
     };
-    // A side of a panel stretches one line of texels: its pixels are alike along it.
-    const bool areColumnsAlike = (isSwapped ? map.perX.y : map.perX.x) == 0;
-    const bool areRowsAlike = (isSwapped ? map.perY.x : map.perY.y) == 0;
+    const bool areColumnsAlike = AreColumnsAlike(map);
+    const bool areRowsAlike = AreRowsAlike(map);
     thread_local std::vector<Word> firstRow;
     firstRow.clear();
     for (int y = box.top; y < box.bottom; ++y) {
@@ -314,13 +322,31 @@ std::uint32_t* Row(const PixelFrame& frame, int y) {
 }
 
 void Fill(const PixelFrame& frame, const PixelBox& box, Word pixel) {
+    if (pixel >> 24 == 255) {
+        for (int y = box.top; y < box.bottom; ++y) {
+            std::fill(Row(frame, y) + box.left, Row(frame, y) + box.right, pixel);
+        }
+        return;
+    }
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i above = _mm_unpacklo_epi8(_mm_set1_epi32(int(pixel)), zero);
+    const __m128i rest = _mm_set1_epi16(short(255 - (pixel >> 24)));
+#endif
     for (int y = box.top; y < box.bottom; ++y) {
         Word* row = Row(frame, y);
-        if (pixel >> 24 == 255) {
-            std::fill(row + box.left, row + box.right, pixel);
-        } else {
-            for (int x = box.left; x < box.right; ++x) row[x] = Over(row[x], pixel);
+        int x = box.left;
+#ifdef __SSE2__
+        // Four pixels at once, to the same values as `Over`.
+        for (; x + 4 <= box.right; x += 4) {
+            auto* four = reinterpret_cast<__m128i*>(row + x);
+            const __m128i ground = _mm_loadu_si128(four);
+            const __m128i low = _mm_add_epi16(above, Times(_mm_unpacklo_epi8(ground, zero), rest));
+            const __m128i high = _mm_add_epi16(above, Times(_mm_unpackhi_epi8(ground, zero), rest));
+            _mm_storeu_si128(four, _mm_packus_epi16(low, high));
         }
+#endif
+        for (; x < box.right; ++x) row[x] = Over(row[x], pixel);
     }
 }
 
@@ -357,38 +383,85 @@ void LayFour(Word* below, const Word* above, bool isTinted, __m128i tint) {
 }
 #endif
 
+/// Lays runs of texels over runs of pixels, with a tint.
+template <bool isStraight>
+class Layer {
+public:
+    Layer(const Tint& tint, bool isOpaque)
+        : tint_(tint),
+          isTinted_(!tint.isGrey || tint.alpha != 255),
+          isCopy_(isOpaque && !isTinted_) {
+#ifdef __SSE2__
+        const auto lane = [](Word value) { return short(value); };
+        tints_ = _mm_set_epi16(lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue),
+                               lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue));
+#endif
+    }
+
+    /// Lays `texels[left]` to `texels[right - 1]` over the same pixels of `row`.
+    void operator()(Word* row, const Word* texels, int left, int right) const {
+        if (isCopy_) {
+            std::copy(texels + left, texels + right, row + left);
+            return;
+        }
+        int x = left;
+#ifdef __SSE2__
+        for (; x + 4 <= right; x += 4) LayFour<isStraight>(row + x, texels + x, isTinted_, tints_);
+#endif
+        for (; x < right; ++x) {
+            const Word texel = texels[x];
+            if (texel >> 24 == 0) continue;
+            row[x] = Over(row[x], tint_.Of(isStraight ? Premultiplied(texel) : texel));
+        }
+    }
+
+private:
+    const Tint& tint_;
+    bool isTinted_;
+    bool isCopy_;
+#ifdef __SSE2__
+    __m128i tints_;
+#endif
+};
+
 template <bool isStraight>
 void Lay(const PixelFrame& frame, const Bitmap& bitmap, int originX, int originY,
          const PixelBox& box, const Tint& tint) {
     const PixelBox inside =
         box.Meet({originX, originY, originX + bitmap.width, originY + bitmap.height});
-    const bool isTinted = !tint.isGrey || tint.alpha != 255;
-    const bool isCopy = bitmap.isOpaque && !isTinted;
-#ifdef __SSE2__
-    const auto lane = [](Word value) { return short(value); };
-    const __m128i tints =
-        _mm_set_epi16(lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue),
-                      lane(tint.alpha), lane(tint.red), lane(tint.green), lane(tint.blue));
-#endif
+    const Layer<isStraight> layer{tint, bitmap.isOpaque};
     for (int y = inside.top; y < inside.bottom; ++y) {
-        Word* row = Row(frame, y);
         const Word* texels =
             bitmap.pixels.data() + std::ptrdiff_t(y - originY) * bitmap.width - originX;
-        if (isCopy) {
-            std::copy(texels + inside.left, texels + inside.right, row + inside.left);
-            continue;
-        }
-        int x = inside.left;
-#ifdef __SSE2__
-        for (; x + 4 <= inside.right; x += 4) {
-            LayFour<isStraight>(row + x, texels + x, isTinted, tints);
-        }
-#endif
-        for (; x < inside.right; ++x) {
-            const Word texel = texels[x];
-            if (texel >> 24 == 0) continue;
-            row[x] = Over(row[x], tint.Of(isStraight ? Premultiplied(texel) : texel));
-        }
+        layer(Row(frame, y), texels, inside.left, inside.right);
+    }
+}
+
+/// Lays a quad whose pixels are alike along each row, or whose rows are all alike, without keeping
+/// it resampled: one column or row of it is resampled, and laid as often as it repeats. `map` is
+/// from the top left of `area`, as a placement's is, so that the pixels are the same.
+void LayAlike(const PixelFrame& frame, const Bitmap& source, const TexelMap& map,
+              const PixelBox& area, const PixelBox& within, const Tint& tint) {
+    const PixelBox part{within.left - area.left, within.top - area.top, within.right - area.left,
+                        within.bottom - area.top};
+    if (AreColumnsAlike(map)) {
+        ResampleApart(
+            source, map, {part.left, part.top, part.left + 1, part.bottom},
+            [&](int /*x*/, int y, Word pixel) {
+                const int top = area.top + y;
+                if (pixel != 0) {
+                    Fill(frame, {within.left, top, within.right, top + 1}, tint.Of(pixel));
+                }
+            });
+        return;
+    }
+    thread_local std::vector<Word> line;
+    line.resize(std::size_t(part.right - part.left));
+    ResampleApart(source, map, {part.left, part.top, part.right, part.top + 1},
+                  [&](int x, int /*y*/, Word pixel) { line[std::size_t(x - part.left)] = pixel; });
+    const Layer<false> layer{tint, false};
+    for (int y = within.top; y < within.bottom; ++y) {
+        layer(Row(frame, y), line.data() - within.left, within.left, within.right);
     }
 }
 
@@ -774,6 +847,16 @@ void PixelPainter::Paint(const engine::DrawQuad& quad, const Bitmap& source,
     const std::pair<Placement, PixelBox> placing = PlacementOf(quad, source);
     const PixelBox& area = placing.second;
     if (area.IsEmpty()) return;
+    if (IsUpright(quad)) {
+        const engine::DrawQuad local = FromTopLeftOf(quad, area);
+        const std::optional<TexelMap> map =
+            TexelMap::Of(SnappedCorners(local), local.uv, source.size, 0, 1, 2);
+        if (map && (KeepsAxesApart(*map) || SwapsAxes(*map)) &&
+            (AreColumnsAlike(*map) || AreRowsAlike(*map))) {
+            LayAlike(frame_, source, *map, area, within, tint);
+            return;
+        }
+    }
     Placed& placed = placed_.Get(placing.first, [&] { return Place(quad, source, area); });
     MakeBlocks(placed, source,
                {within.left - area.left, within.top - area.top, within.right - area.left,
@@ -828,6 +911,8 @@ PixelPainter::Placed PixelPainter::Place(const engine::DrawQuad& onScreen, const
         const std::optional<TexelMap> map =
             TexelMap::Of(SnappedCorners(quad), quad.uv, source.size, 0, 1, 2);
         if (!map) return placed;
+        // Each of its pixels is a mix of the picture's, so that the felt under the table is copied.
+        bitmap.isOpaque = source.isOpaque;
         if (KeepsAxesApart(*map) || SwapsAxes(*map)) {
             // Of the cards in a hand, most of each lies under the next. A frame painted whole
             // shares the work among threads instead.
