@@ -195,6 +195,16 @@ __m128i AlphaOf(__m128i two) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(tw
 #endif
 }
 
+/// `MixPremultiplied`, sooner where the four texels are alike or clear.
+[[gnu::always_inline]] inline Word MixTexels(const Word (&corners)[4], Word across, Word down) {
+    // Four equal texels mix to themselves, as in the flat middle of a card.
+    if (corners[0] == corners[1] && corners[0] == corners[2] && corners[0] == corners[3]) {
+        return Premultiplied(corners[0]);
+    }
+    const bool isClear = (corners[0] | corners[1] | corners[2] | corners[3]) >> 24 == 0;
+    return isClear ? 0 : MixPremultiplied(corners, across, down);
+}
+
 /// Bilinear, with the edges' texels carried on beyond them.
 Word Sample(const Bitmap& bitmap, Vec2 texel) {
     // Faster than std::floor, for any texel that a quad can reach.
@@ -284,12 +294,7 @@ void ResampleApart(const Bitmap& source, const TexelMap& map, const PixelBox& bo
         const Step& down = isSwapped ? column : row;
         const Word corners[] = {at(across.first, down.first), at(across.second, down.first),
                                 at(across.first, down.second), at(across.second, down.second)};
-        // Four equal texels mix to themselves, as in the flat middle of a card.
-        if (corners[0] == corners[1] && corners[0] == corners[2] && corners[0] == corners[3]) {
-            return Premultiplied(corners[0]);
-        }
-        const bool isClear = (corners[0] | corners[1] | corners[2] | corners[3]) >> 24 == 0;
-        return isClear ? 0 : MixPremultiplied(corners, across.part, down.part);
+        return MixTexels(corners, across.part, down.part);
     };
     const bool areColumnsAlike = AreColumnsAlike(map);
     const bool areRowsAlike = AreRowsAlike(map);
@@ -307,6 +312,18 @@ void ResampleApart(const Bitmap& source, const TexelMap& map, const PixelBox& bo
             const Word pixel = pixelAt(columns.front(), row);
             for (int x = box.left; x < box.right; ++x) emit(x, y, pixel);
             if (areRowsAlike) firstRow.assign(columns.size(), pixel);
+            continue;
+        }
+        if (!isSwapped && !areRowsAlike) {
+            // The row of pixels lies between two rows of texels.
+            const Word* upper = texels + std::ptrdiff_t(row.first) * source.width;
+            const Word* lower = texels + std::ptrdiff_t(row.second) * source.width;
+            for (int x = box.left; x < box.right; ++x) {
+                const Step& column = columns[std::size_t(x - box.left)];
+                const Word corners[] = {upper[column.first], upper[column.second],
+                                        lower[column.first], lower[column.second]};
+                emit(x, y, MixTexels(corners, column.part, row.part));
+            }
             continue;
         }
         for (int x = box.left; x < box.right; ++x) {
@@ -897,7 +914,9 @@ PixelPainter::Placed PixelPainter::Place(const engine::DrawQuad& onScreen, const
     bitmap.width = width;
     bitmap.height = height;
     bitmap.size = placed.size = {bitmap.width, bitmap.height};
-    bitmap.pixels = ClearedPixels(std::size_t(bitmap.width) * bitmap.height);
+    // An upright quad's resampling sets every pixel before any is laid, and a slanted one leaves
+    // the pixels beyond its sides clear.
+    bitmap.pixels = PixelsFor(std::size_t(bitmap.width) * bitmap.height, !IsUpright(quad));
     const auto shade = [&](const TexelMap& map, const auto& coverage) {
         return [&, map](int x, int y) {
             const Vec2 centre{float(x) + 0.5F, float(y) + 0.5F};
@@ -910,7 +929,10 @@ PixelPainter::Placed PixelPainter::Place(const engine::DrawQuad& onScreen, const
     if (IsUpright(quad)) {
         const std::optional<TexelMap> map =
             TexelMap::Of(SnappedCorners(quad), quad.uv, source.size, 0, 1, 2);
-        if (!map) return placed;
+        if (!map) {
+            std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), 0);
+            return placed;
+        }
         // Each of its pixels is a mix of the picture's, so that the felt under the table is copied.
         bitmap.isOpaque = source.isOpaque;
         if (KeepsAxesApart(*map) || SwapsAxes(*map)) {
@@ -969,7 +991,7 @@ void PixelPainter::Rest() {
     freedPixels_ = {};
 }
 
-std::vector<std::uint32_t> PixelPainter::ClearedPixels(std::size_t count) {
+std::vector<std::uint32_t> PixelPainter::PixelsFor(std::size_t count, bool isCleared) {
     auto best = freedPixels_.end();
     for (auto freed = freedPixels_.begin(); freed != freedPixels_.end(); ++freed) {
         const bool isBetter = best == freedPixels_.end() || freed->capacity() < best->capacity();
@@ -980,7 +1002,11 @@ std::vector<std::uint32_t> PixelPainter::ClearedPixels(std::size_t count) {
         pixels = std::move(*best);
         freedPixels_.erase(best);
     }
-    pixels.assign(count, 0);
+    if (isCleared) {
+        pixels.assign(count, 0);
+    } else {
+        pixels.resize(count);
+    }
     return pixels;
 }
 
@@ -999,9 +1025,12 @@ void PixelPainter::MakeBlocks(Placed& placed, const Bitmap& source, const PixelB
             const int top = area.top + row * kBlock;
             const PixelBox pixels{left, top, std::min(left + kBlock, area.right),
                                   std::min(top + kBlock, area.bottom)};
-            Bitmap& bitmap = placed.bitmap;
-            ResampleApart(source, *map, pixels, [&](int x, int y, Word pixel) {
-                bitmap.pixels[std::size_t(y - area.top) * bitmap.width + (x - area.left)] = pixel;
+            // From copies, which the writes cannot change.
+            Word* const first = placed.bitmap.pixels.data();
+            const auto width = std::ptrdiff_t(placed.bitmap.width);
+            const PixelBox whole = area;
+            ResampleApart(source, *map, pixels, [first, width, whole](int x, int y, Word pixel) {
+                first[(y - whole.top) * width + (x - whole.left)] = pixel;
             });
         }
     }

@@ -93,8 +93,9 @@ private:
     void Paint(const engine::DrawQuad& quad, const Bitmap& source, const PixelBox& within);
     void Paint(const engine::DrawText& text, const Bitmap& line, const PixelBox& within);
     Placed Place(const engine::DrawQuad& onScreen, const Bitmap& source, const PixelBox& pixels);
-    /// Cleared pixels, in memory that a dropped placement held if one held enough.
-    std::vector<std::uint32_t> ClearedPixels(std::size_t count);
+    /// Pixels in memory that a dropped placement held, if one held enough: cleared, or else as
+    /// they were wherever that memory held them.
+    std::vector<std::uint32_t> PixelsFor(std::size_t count, bool isCleared);
     /// Resamples the blocks of a placement that meet `part`, in pixels from its top left.
     void MakeBlocks(Placed& placed, const Bitmap& source, const PixelBox& part) const;
     /// Calls `resample` with the area, or with bands of its rows on several threads at once.
