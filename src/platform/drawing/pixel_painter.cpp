@@ -702,6 +702,35 @@ PixelBox Uncovered(PixelBox box, const PixelBox& cover) {
     return box;
 }
 
+/// How often a box may be split in two where an opaque one hides a corner of it.
+constexpr int kCornerSplits = 3;
+
+/// Calls `paint` with the parts of `box` that the opaque boxes from `cover` to `end` leave in
+/// sight: one that hides a side cuts it, and one that hides a corner leaves two boxes, as where a
+/// card lies on a stack of them.
+template <typename Covers, typename Paint>
+void ForEachUncovered(PixelBox box, Covers cover, Covers end, int splits, const Paint& paint) {
+    for (; cover != end; ++cover) {
+        box = Uncovered(box, cover->second);
+        if (box.IsEmpty()) return;
+        const PixelBox hidden = box.Meet(cover->second);
+        if (splits == 0 || hidden.IsEmpty()) continue;
+        const bool isAtLeft = hidden.left == box.left;
+        const bool isAtTop = hidden.top == box.top;
+        if ((isAtLeft || hidden.right == box.right) && (isAtTop || hidden.bottom == box.bottom)) {
+            // The rows beside the corner, and those across the rest of the box.
+            PixelBox beside{box.left, hidden.top, box.right, hidden.bottom};
+            (isAtLeft ? beside.left : beside.right) = isAtLeft ? hidden.right : hidden.left;
+            PixelBox across = box;
+            (isAtTop ? across.top : across.bottom) = isAtTop ? hidden.bottom : hidden.top;
+            ForEachUncovered(beside, cover + 1, end, splits - 1, paint);
+            ForEachUncovered(across, cover + 1, end, splits - 1, paint);
+            return;
+        }
+    }
+    paint(box);
+}
+
 }  // namespace
 
 std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const PixelFrame& frame,
@@ -746,14 +775,13 @@ std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const Pi
                     PixelBox within = tile.Meet(boxes[item]);
                     if (within.IsEmpty() || !looks[item].source) continue;
                     while (coversAbove != covers.end() && coversAbove->first <= item) ++coversAbove;
-                    for (auto cover = coversAbove; cover != covers.end() && !within.IsEmpty();
-                         ++cover) {
-                        within = Uncovered(within, cover->second);
-                    }
-                    if (within.IsEmpty()) continue;
-                    std::visit(
-                        [&](const auto& shape) { Paint(shape, *looks[item].source, within); },
-                        list.items[item]);
+                    ForEachUncovered(
+                        within, coversAbove, covers.end(), kCornerSplits,
+                        [&](const PixelBox& part) {
+                            std::visit(
+                                [&](const auto& shape) { Paint(shape, *looks[item].source, part); },
+                                list.items[item]);
+                        });
                 }
             }
         }
@@ -1096,13 +1124,38 @@ Bitmap PixelPainter::MakeBitmap(const Image& image) {
     bitmap.height = image.height;
     bitmap.size = {image.width, image.height};
     bitmap.serial = ++lastSerial_;
-    bitmap.pixels.reserve(image.pixels.size());
-    bitmap.isOpaque = true;
-    for (const Pixel& pixel : image.pixels) {
-        bitmap.isOpaque &= pixel.a == 255;
-        bitmap.pixels.push_back(Word(pixel.a) << 24 | Word(pixel.r) << 16 | Word(pixel.g) << 8 |
-                                Word(pixel.b));
+    const std::size_t count = image.pixels.size();
+    bitmap.pixels.resize(count);
+    Word* const words = bitmap.pixels.data();
+    std::uint8_t alphas = 255;
+    std::size_t index = 0;
+#ifdef __SSE2__
+    // Four at a time: the bytes R, G, B, A of each are the word 0xAABBGGRR, whose red and blue
+    // swap.
+    const __m128i greenAndAlpha = _mm_set1_epi32(int(0xFF00FF00));
+    const __m128i blue = _mm_set1_epi32(0xFF);
+    __m128i allAlphas = _mm_set1_epi32(-1);
+    for (; index + 4 <= count; index += 4) {
+        const __m128i four =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(&image.pixels[index]));
+        const __m128i red = _mm_slli_epi32(_mm_and_si128(four, blue), 16);
+        const __m128i swapped =
+            _mm_or_si128(_mm_and_si128(four, greenAndAlpha),
+                         _mm_or_si128(red, _mm_and_si128(_mm_srli_epi32(four, 16), blue)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(words + index), swapped);
+        allAlphas = _mm_and_si128(allAlphas, four);
     }
+    alignas(16) Word lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), allAlphas);
+    for (const Word lane : lanes) alphas &= std::uint8_t(lane >> 24);
+#endif
+    for (; index < count; ++index) {
+        const Pixel pixel = image.pixels[index];
+        alphas &= pixel.a;
+        words[index] =
+            Word(pixel.a) << 24 | Word(pixel.r) << 16 | Word(pixel.g) << 8 | Word(pixel.b);
+    }
+    bitmap.isOpaque = alphas == 255;
     bitmap.opaque = OpaqueMiddle(bitmap);
     return bitmap;
 }
