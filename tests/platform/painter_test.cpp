@@ -65,7 +65,7 @@ TEST_P(PainterTest, SlicesMeetWithoutAGapOrAnOverlap) {
 
 // The middle of a panel is one texel; its sides stretch a line of them, across or down. These lines
 // cross the disc's rim a quarter of the way in, over the grain of the felt, beside a card whose
-// corners are rounded.
+// corners are rounded and a line of text that is stretched.
 TEST(PixelPainter, SeeThroughSlicesBlendAsTheRendererDoes) {
     const char* disc = "sprites/shapes/disc";
     std::vector<DrawQuad> quads{
@@ -77,7 +77,15 @@ TEST(PixelPainter, SeeThroughSlicesBlendAsTheRendererDoes) {
     for (DrawQuad& quad : quads) quad.color = {1, 0.9F, 0.6F, 0.5F};
     quads.insert(quads.begin(), Quad(Box(kScreen.min, kScreen.max), "sprites/table/felt"));
     quads.push_back(Quad(Box({200, 60.3F}, {287.5F, 170.6F}), "sprites/cards/backs/0"));
-    const engine::DrawList list{kScreen.max, 1, {0, 0, 0, 1}, {quads.begin(), quads.end()}};
+    engine::DrawList list{kScreen.max, 1, {0, 0, 0, 1}, {quads.begin(), quads.end()}};
+    // A line of text that a pop-up stretches as it grows in.
+    list.items.push_back(engine::DrawText{.text = "Call 7",
+                                          .size = 30,
+                                          .stretch = {0.93F, 0.93F},
+                                          .anchor = {60, 140},
+                                          .align = 0.5F,
+                                          .color = {1, 1, 1, 0.5F},
+                                          .clip = kScreen});
     const auto paint = [&](Drawing drawing) {
         return desktop::Screen{CARDTABLE_ASSETS, {320, 180}, drawing}.Capture(list);
     };

@@ -1074,11 +1074,19 @@ void PixelPainter::Paint(const engine::DrawText& text, const Bitmap& line, const
         Lay<true>(frame_, line, -int(first.x), -int(first.y), within, tint);
         return;
     }
-    // A passing stretch, which is not worth keeping.
+    // A passing stretch, which is not worth keeping beyond the part that is laid.
     if (KeepsAxesApart(*map) || SwapsAxes(*map)) {
+        const auto width = std::ptrdiff_t(within.right - within.left);
+        thread_local std::vector<Word> part;
+        part.resize(std::size_t(width * (within.bottom - within.top)));
         ResampleApart(line, *map, within, [&](int x, int y, Word pixel) {
-            if (pixel >> 24 != 0) Row(frame_, y)[x] = Over(Row(frame_, y)[x], tint.Of(pixel));
+            part[std::size_t((y - within.top) * width + (x - within.left))] = pixel;
         });
+        const Layer<false> layer{tint, false};
+        for (int y = within.top; y < within.bottom; ++y) {
+            layer(Row(frame_, y), part.data() + (y - within.top) * width - within.left, within.left,
+                  within.right);
+        }
         return;
     }
     for (int y = within.top; y < within.bottom; ++y) {
