@@ -63,6 +63,18 @@ TEST_P(PainterTest, SlicesMeetWithoutAGapOrAnOverlap) {
     for (int x = 15; x < 200; ++x) EXPECT_NEAR(image.At(x, 40).g, 128, 2) << x;
 }
 
+// Four pixels at once, and the rest one at a time, to the same values.
+TEST_P(PainterTest, ASeeThroughColourIsTheSameAlongARow) {
+    DrawQuad below = Quad(Box(kScreen.min, kScreen.max));
+    below.color = {0.2F, 0.6F, 0.8F, 1};
+    DrawQuad middle =
+        Quad(Box({11, 10}, {62, 20}), "sprites/shapes/disc", Box({0.5F, 0.5F}, {0.5F, 0.5F}));
+    middle.color = {1, 0.9F, 0.6F, 0.3F};
+    const Image image = Paint({below, middle});
+    EXPECT_NE(image.At(11, 10), image.At(10, 10));
+    for (int x = 11; x < 62; ++x) EXPECT_EQ(image.At(x, 15), image.At(11, 10)) << x;
+}
+
 // The middle of a panel is one texel; its sides stretch a line of them, across or down. These lines
 // cross the disc's rim a quarter of the way in, over the grain of the felt, beside a card whose
 // corners are rounded and a line of text that is stretched.
@@ -122,6 +134,16 @@ TEST_P(PainterTest, AnItemShowsWhereverTheOpaqueItemAboveLeavesIt) {
         const Image image = Paint({below, Quad(cover, "sprites/cards/backs/0")});
         EXPECT_EQ(image.At(int(shown.x), int(shown.y)), green) << shown.x << ", " << shown.y;
         EXPECT_NE(image.At(30, 30), green) << shown.x << ", " << shown.y;
+        // Nowhere beside the cover is left unpainted, where it was cut or split.
+        for (int y = 2; y < 62; ++y) {
+            for (int x = 2; x < 62; ++x) {
+                const bool isBeside =
+                    x < cover[0].x || x >= cover[2].x || y < cover[0].y || y >= cover[2].y;
+                if (isBeside) {
+                    ASSERT_EQ(image.At(x, y), green) << x << ", " << y;
+                }
+            }
+        }
     }
 }
 

@@ -367,9 +367,8 @@ void Fill(const PixelFrame& frame, const PixelBox& box, Word pixel) {
     }
 }
 
-/// Lays a bitmap whose first texel is at `origin`.
 #ifdef __SSE2__
-/// Four pixels at once, to the same values as one at a time.
+/// Lays four texels at once, to the same values as one at a time.
 template <bool isStraight>
 void LayFour(Word* below, const Word* above, bool isTinted, __m128i tint) {
     const __m128i zero = _mm_setzero_si128();
@@ -404,7 +403,7 @@ void LayFour(Word* below, const Word* above, bool isTinted, __m128i tint) {
 template <bool isStraight>
 class Layer {
 public:
-    Layer(const Tint& tint, bool isOpaque)
+    Layer(Tint tint, bool isOpaque)
         : tint_(tint),
           isTinted_(!tint.isGrey || tint.alpha != 255),
           isCopy_(isOpaque && !isTinted_) {
@@ -415,25 +414,27 @@ public:
 #endif
     }
 
-    /// Lays `texels[left]` to `texels[right - 1]` over the same pixels of `row`.
+    /// Lays the texels from `texels` over `row[left]` to `row[right - 1]`.
     void operator()(Word* row, const Word* texels, int left, int right) const {
         if (isCopy_) {
-            std::copy(texels + left, texels + right, row + left);
+            std::copy(texels, texels + (right - left), row + left);
             return;
         }
         int x = left;
 #ifdef __SSE2__
-        for (; x + 4 <= right; x += 4) LayFour<isStraight>(row + x, texels + x, isTinted_, tints_);
+        for (; x + 4 <= right; x += 4) {
+            LayFour<isStraight>(row + x, texels + (x - left), isTinted_, tints_);
+        }
 #endif
         for (; x < right; ++x) {
-            const Word texel = texels[x];
+            const Word texel = texels[x - left];
             if (texel >> 24 == 0) continue;
             row[x] = Over(row[x], tint_.Of(isStraight ? Premultiplied(texel) : texel));
         }
     }
 
 private:
-    const Tint& tint_;
+    Tint tint_;
     bool isTinted_;
     bool isCopy_;
 #ifdef __SSE2__
@@ -441,6 +442,7 @@ private:
 #endif
 };
 
+/// Lays a bitmap whose first texel is at `origin`.
 template <bool isStraight>
 void Lay(const PixelFrame& frame, const Bitmap& bitmap, int originX, int originY,
          const PixelBox& box, const Tint& tint) {
@@ -448,8 +450,8 @@ void Lay(const PixelFrame& frame, const Bitmap& bitmap, int originX, int originY
         box.Meet({originX, originY, originX + bitmap.width, originY + bitmap.height});
     const Layer<isStraight> layer{tint, bitmap.isOpaque};
     for (int y = inside.top; y < inside.bottom; ++y) {
-        const Word* texels =
-            bitmap.pixels.data() + std::ptrdiff_t(y - originY) * bitmap.width - originX;
+        const Word* texels = bitmap.pixels.data() + std::ptrdiff_t(y - originY) * bitmap.width +
+                             (inside.left - originX);
         layer(Row(frame, y), texels, inside.left, inside.right);
     }
 }
@@ -478,7 +480,7 @@ void LayAlike(const PixelFrame& frame, const Bitmap& source, const TexelMap& map
                   [&](int x, int /*y*/, Word pixel) { line[std::size_t(x - part.left)] = pixel; });
     const Layer<false> layer{tint, false};
     for (int y = within.top; y < within.bottom; ++y) {
-        layer(Row(frame, y), line.data() - within.left, within.left, within.right);
+        layer(Row(frame, y), line.data(), within.left, within.right);
     }
 }
 
@@ -702,7 +704,7 @@ PixelBox Uncovered(PixelBox box, const PixelBox& cover) {
     return box;
 }
 
-/// How often a box may be split in two where an opaque one hides a corner of it.
+/// How deep a box may be split in two, and its halves again, where an opaque one hides a corner.
 constexpr int kCornerSplits = 3;
 
 /// Calls `paint` with the parts of `box` that the opaque boxes from `cover` to `end` leave in
@@ -961,7 +963,7 @@ PixelPainter::Placed PixelPainter::Place(const engine::DrawQuad& onScreen, const
             std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), 0);
             return placed;
         }
-        // Each of its pixels is a mix of the picture's, so that the felt under the table is copied.
+        // Opaque texels mix to opaque pixels, so that the table's felt is copied.
         bitmap.isOpaque = source.isOpaque;
         if (KeepsAxesApart(*map) || SwapsAxes(*map)) {
             // Of the cards in a hand, most of each lies under the next. A frame painted whole
@@ -1084,7 +1086,7 @@ void PixelPainter::Paint(const engine::DrawText& text, const Bitmap& line, const
         });
         const Layer<false> layer{tint, false};
         for (int y = within.top; y < within.bottom; ++y) {
-            layer(Row(frame_, y), part.data() + (y - within.top) * width - within.left, within.left,
+            layer(Row(frame_, y), part.data() + (y - within.top) * width, within.left,
                   within.right);
         }
         return;
@@ -1141,15 +1143,15 @@ Bitmap PixelPainter::MakeBitmap(const Image& image) {
     // Four at a time: the bytes R, G, B, A of each are the word 0xAABBGGRR, whose red and blue
     // swap.
     const __m128i greenAndAlpha = _mm_set1_epi32(int(0xFF00FF00));
-    const __m128i blue = _mm_set1_epi32(0xFF);
+    const __m128i lowByte = _mm_set1_epi32(0xFF);
     __m128i allAlphas = _mm_set1_epi32(-1);
     for (; index + 4 <= count; index += 4) {
         const __m128i four =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(&image.pixels[index]));
-        const __m128i red = _mm_slli_epi32(_mm_and_si128(four, blue), 16);
+        const __m128i red = _mm_slli_epi32(_mm_and_si128(four, lowByte), 16);
         const __m128i swapped =
             _mm_or_si128(_mm_and_si128(four, greenAndAlpha),
-                         _mm_or_si128(red, _mm_and_si128(_mm_srli_epi32(four, 16), blue)));
+                         _mm_or_si128(red, _mm_and_si128(_mm_srli_epi32(four, 16), lowByte)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(words + index), swapped);
         allAlphas = _mm_and_si128(allAlphas, four);
     }
