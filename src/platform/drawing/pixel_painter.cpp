@@ -156,7 +156,8 @@ Word Mix(const Word* texels, Word across, Word down) {
 /// Each 16-bit lane times the other's, divided by 255 and rounded, as `Scale` does.
 __m128i Times(__m128i values, __m128i scales) {
     const __m128i product = _mm_add_epi16(_mm_mullo_epi16(values, scales), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    // (p + (p >> 8)) >> 8 is p * 257 >> 16 for any p below 65536.
+    return _mm_mulhi_epu16(product, _mm_set1_epi16(257));
 }
 
 /// The alpha of each of two pixels, in all four of its lanes.
