@@ -52,6 +52,8 @@ struct DealTimes {
 };
 
 constexpr int kDealFrames = 8 * 60;
+/// From the table's first picture to the tap on New Game, at the quickest.
+constexpr std::chrono::milliseconds kQuickestTap{300};
 constexpr platform::WindowSize kLargeWindow{1920, 1080};
 
 /// A deal from the tap on New Game, which calls `frame` with each of its lists.
@@ -96,7 +98,12 @@ DealTimes TimeDeal(Game game, bool isDecodedAhead) {
     }
     DealTimes times;
     Deal(
-        game, fonts, list, [&] { painter.Paint(list, frame, true); },
+        game, fonts, list,
+        [&] {
+            painter.Paint(list, frame, true);
+            // The table rests until the tap, and a player takes longer to tap than this.
+            images.AwaitAhead(std::chrono::steady_clock::now() + kQuickestTap);
+        },
         [&](double stepSeconds) {
             const double start = Now();
             painter.Paint(list, frame, false);

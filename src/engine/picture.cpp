@@ -35,9 +35,17 @@ void DrawPicture(Runtime& runtime, DrawList& list) {
     list.items.clear();
     list.ahead.clear();
 
+    // What is hidden is painted aside, and only its pictures are kept, for reading ahead.
+    DrawList aside{.screenSize = list.screenSize, .pixelsPerUnit = list.pixelsPerUnit};
     const auto paint = [&](Canvas* canvas) {
-        canvas->Visit(Canvas::Pass::Picture,
-                      [&](Widget& widget, const WidgetState& state) { widget.Paint(state, list); });
+        canvas->Visit(Canvas::Pass::Picture, [&](Widget& widget, const WidgetState& state) {
+            if (!state.isAhead) return widget.Paint(state, list);
+            widget.Paint(state, aside);
+            for (const auto& item : aside.items) {
+                if (const auto* quad = std::get_if<DrawQuad>(&item)) list.ahead.push_back(*quad);
+            }
+            aside.items.clear();
+        });
     };
     const std::vector<Canvas*> canvases = Canvas::InDrawingOrder(runtime);
     const auto aboveWorld = std::partition_point(

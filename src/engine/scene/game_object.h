@@ -138,6 +138,9 @@ public:
     std::string tag;
     /// From 0 to 31, for point tests.
     int layer = 0;
+    /// While it is hidden, the pictures of what it would show are read, so that the frame that
+    /// shows it need not wait for them. For what a screen is sure to show soon.
+    bool readsAheadWhileHidden = false;
 
 private:
     friend class Lifecycle;

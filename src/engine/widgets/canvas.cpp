@@ -14,9 +14,14 @@ void ForEachWidget(const GameObject& object, Callback callback) {
     }
 }
 
+/// Shown, or hidden but read ahead.
+bool IsPictured(const GameObject& object) {
+    return object.IsActiveSelf() || object.readsAheadWhileHidden;
+}
+
 void LayOut(const GameObject& object) {
     for (int i = 0; i < object.ChildCount(); ++i) {
-        if (object.Child(i).IsActiveSelf()) LayOut(object.Child(i));
+        if (IsPictured(object.Child(i))) LayOut(object.Child(i));
     }
     ForEachWidget(object, [](Widget& widget) { widget.Layout(); });
 }
@@ -31,10 +36,13 @@ void VisitTree(const GameObject& object, WidgetState state, Canvas::Pass pass,
     ForEachWidget(object, [&](Widget& widget) { visitor(widget, state); });
 
     const Affine toScreen = state.toScreen;
+    const bool isAhead = state.isAhead;
     for (int i = 0; i < object.ChildCount(); ++i) {
         const GameObject& child = object.Child(i);
-        if (!child.IsActiveSelf()) continue;
+        const bool isShown = child.IsActiveSelf();
+        if (!isShown && (pass != Canvas::Pass::Picture || !child.readsAheadWhileHidden)) continue;
         state.toScreen = toScreen * child.LocalToParent();
+        state.isAhead = isAhead || !isShown;
         VisitTree(child, state, pass, visitor);
     }
 }

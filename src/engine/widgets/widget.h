@@ -21,6 +21,9 @@ struct WidgetState {
     float highlight = 0;
     bool blocksPointer = true;
     bool takesPresses = true;
+    /// Below a hidden object that reads ahead: what is painted is not drawn, but its pictures are
+    /// read before it shows.
+    bool isAhead = false;
 
     Color Shade(Color color) const;
     /// Narrows the clip to a rectangle in the object's units.

@@ -11,6 +11,13 @@
 #include "platform/drawing/quad_fitting.h"
 
 namespace platform {
+namespace {
+
+/// The middle of a panel is one point of its sprite, and tells nothing of the size that is needed.
+/// It goes with the slice before it.
+bool IsPoint(const engine::DrawQuad& quad) { return quad.uv[0] == quad.uv[2]; }
+
+}  // namespace
 
 Line::Line(const engine::DrawText& drawn)
     : emInSteps(std::max(1, int(std::lround(drawn.size * Font::kStepsPerPixel)))),
@@ -25,10 +32,8 @@ const Atlas::Picture* ImageSource::PictureOf(const engine::DrawQuad& quad) {
     if (!quad.sprite) return nullptr;
     const auto sprite = atlas_.Sprites().find(quad.sprite.Path());
     if (sprite == atlas_.Sprites().end()) return nullptr;
-    // The middle of a panel is one point of its sprite, and tells nothing of the size that is
-    // needed. It goes with the slice before it.
-    const bool isPoint = quad.uv[0] == quad.uv[2];
-    if (!isPoint || quad.sprite != lastSprite_) lastPicture_ = &BestPicture(sprite->second, quad);
+    if (!IsPoint(quad) || quad.sprite != lastSprite_)
+        lastPicture_ = &BestPicture(sprite->second, quad);
     lastSprite_ = quad.sprite;
     return lastPicture_;
 }
@@ -101,6 +106,7 @@ void ImageSource::MakeAhead(const engine::DrawList& list) {
 }
 
 const Atlas::Picture* ImageSource::PictureAhead(const engine::DrawQuad& quad) const {
+    if (IsPoint(quad)) return nullptr;
     const auto sprite = atlas_.Sprites().find(quad.sprite.Path());
     return sprite == atlas_.Sprites().end() ? nullptr : &BestPicture(sprite->second, quad);
 }

@@ -45,7 +45,8 @@ public:
     void MakeAhead(const engine::DrawList& list);
     void DropUnclaimed();
 
-    /// The picture that a quad would take, without a word when there is none.
+    /// The picture that a quad would take, without a word when there is none. Nothing for the
+    /// middle of a panel, which takes that of the slice before it.
     const Atlas::Picture* PictureAhead(const engine::DrawQuad& quad) const;
     /// Decodes these on another thread, unless they are already, and forgets the rest of what was
     /// so decoded and is yet to be asked for.

@@ -50,6 +50,8 @@ GameObject& AddSeatObject(const Table& table, Slot slot) {
 
 ParticipantInfoView& AddBadge(GameObject& seat, Slot slot) {
     GameObject& object = seat.AddChild("Badge", Centered(kLayouts[slot].badge));
+    // A table opens with its seats empty, and the first deal fills them.
+    object.readsAheadWhileHidden = true;
     auto& badge = object.AddComponent<ParticipantInfoView>();
     AddImage(object, "Shadow", Centered({0, -8}, theme::kAvatarSize * 1.4F), art::Glow(),
              theme::kShadow);
@@ -135,6 +137,7 @@ void AddSeats(const Table& table) {
     table.screen.tDelaerChip = AddImage(AddShownInPlay(table, table.canvas), "Dealer chip",
                                         Centered({0, 0}, theme::kDealerChipSize), art::DealerChip())
                                    .Object();
+    table.screen.tDelaerChip->readsAheadWhileHidden = true;
     table.screen.tDelaerChip->SetActive(false);
 }
 

@@ -126,6 +126,38 @@ TEST_F(Widgets, AButtonLooksDifferentAtRestHoveredPressedAndDisabled) {
     EXPECT_LT(color().a, 1);
 }
 
+TEST_F(Widgets, AHiddenObjectThatReadsAheadGivesItsPicturesButIsNeitherDrawnNorPressed) {
+    GameObject& badge = canvas.AddChild("badge", Placement::At(Vec2{0.5F}, {100, 0}, {300, 300}));
+    badge.readsAheadWhileHidden = true;
+    auto& face = Add<Image>(badge, "face", {200, 200});
+    face.sprite = Sprite{"face"};
+    Add<Text>(badge, "name", {200, 50}).text = "North";
+    AddButton(badge, "button").Object().AddComponent<Image>(Sprite{"button"});
+    Add<Image>(badge, "hidden within", {50, 50}).Object().SetActive(false);
+    Add<Image>(canvas, "hidden elsewhere", {50, 50}).Object().SetActive(false);
+
+    DrawList shown;
+    runtime.Draw(shown);
+    badge.SetActive(false);
+    DrawList hidden;
+    runtime.Draw(hidden);
+    rig.TapAt(kMiddle + Vec2{100, 0});
+
+    ASSERT_EQ(shown.items.size(), 3U);
+    EXPECT_THAT(hidden.items, IsEmpty());
+    ASSERT_EQ(hidden.ahead.size(), 2U);
+    EXPECT_EQ(hidden.ahead[0], std::get<DrawQuad>(shown.items[0]));
+    EXPECT_EQ(hidden.ahead[1], std::get<DrawQuad>(shown.items[2]));
+    EXPECT_THAT(clicks, IsEmpty());
+
+    badge.readsAheadWhileHidden = false;
+    runtime.Draw(hidden);
+    EXPECT_THAT(hidden.ahead, IsEmpty());
+    badge.SetActive(true);
+    rig.TapAt(kMiddle + Vec2{100, 0});
+    EXPECT_THAT(clicks, ElementsAre("button"));
+}
+
 TEST_F(Widgets, TogglesFlipAloneAndAreAChoiceOfOneInAGroup) {
     const auto& alone = Add<Toggle>(canvas, "alone", {100, 100}, {0, 300});
     GameObject& group = canvas.AddChild("group");
