@@ -1,6 +1,7 @@
 #include "engine/picture.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/draw/draw_list.h"
 #include "engine/runtime.h"
@@ -35,15 +36,13 @@ void DrawPicture(Runtime& runtime, DrawList& list) {
     list.items.clear();
     list.ahead.clear();
 
-    // What is hidden is painted aside, and only its pictures are kept, for reading ahead.
+    // What is hidden is painted aside, to be made ahead.
     DrawList aside{.screenSize = list.screenSize, .pixelsPerUnit = list.pixelsPerUnit};
     const auto paint = [&](Canvas* canvas) {
         canvas->Visit(Canvas::Pass::Picture, [&](Widget& widget, const WidgetState& state) {
             if (!state.isAhead) return widget.Paint(state, list);
             widget.Paint(state, aside);
-            for (const auto& item : aside.items) {
-                if (const auto* quad = std::get_if<DrawQuad>(&item)) list.ahead.push_back(*quad);
-            }
+            std::move(aside.items.begin(), aside.items.end(), std::back_inserter(list.ahead));
             aside.items.clear();
         });
     };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "desktop/screen.h"
 #include "fakes/recorded_log.h"
 
@@ -175,6 +177,23 @@ TEST_P(PainterTest, ThePointInThePanelsMiddleTakesThePictureOfItsSides) {
         Quad(Box({10, 10}, {90, 90}), disc, Box({0.5F, 0.5F}, {0.5F, 0.5F})));
     EXPECT_LT(side->width, 40);
     EXPECT_EQ(middle, side);
+}
+
+// A pop-up that is yet to open has its line and picture made ahead.
+TEST(PixelPainter, WhatIsMadeAheadIsNotDrawnUntilItShowsAndThenAsAnythingElse) {
+    const engine::DrawText line{.text = "Call", .size = 40, .anchor = {60, 90}, .clip = kScreen};
+    const DrawQuad card = Quad(Box({180, 20}, {260, 140}), "sprites/cards/backs/0");
+    const engine::DrawList shown{kScreen.max, 1, {0, 0, 0, 1}, {line, card}};
+    engine::DrawList hidden = shown;
+    hidden.items.clear();
+    hidden.ahead = shown.items;
+
+    desktop::Screen screen{CARDTABLE_ASSETS, {320, 180}, Drawing::Software};
+    const Image ahead = screen.Capture(hidden);
+    EXPECT_TRUE(std::all_of(ahead.pixels.begin(), ahead.pixels.end(),
+                            [](const auto& pixel) { return pixel.g == 0; }));
+    desktop::Screen fresh{CARDTABLE_ASSETS, {320, 180}, Drawing::Software};
+    EXPECT_EQ(screen.CaptureChanges(shown).pixels, fresh.Capture(shown).pixels);
 }
 
 // Both lie on the same pixels, and a resampled card is kept for its place among them.

@@ -82,8 +82,9 @@ TEST_F(Deck, ACardThatLiesFaceDownHasItsFaceReadAheadWhereItLies) {
     ASSERT_EQ(back.size(), 1U);
     EXPECT_EQ(back[0].sprite.Path(), "back");
     ASSERT_EQ(list.ahead.size(), 1U);
-    EXPECT_EQ(list.ahead[0].sprite.Path(), "7");
-    EXPECT_EQ(list.ahead[0].corners, back[0].corners);
+    const auto& face = std::get<engine::DrawQuad>(list.ahead[0]);
+    EXPECT_EQ(face.sprite.Path(), "7");
+    EXPECT_EQ(face.corners, back[0].corners);
 
     card.ShowFront(false);
     EXPECT_EQ(quads().at(0).sprite.Path(), "7");

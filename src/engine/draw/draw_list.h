@@ -50,9 +50,9 @@ struct DrawList {
     float pixelsPerUnit = 1;
     Color background;
     std::vector<std::variant<DrawQuad, DrawText>> items;
-    /// Not drawn, but likely to be soon, as the face of a card that lies face down: their pictures
-    /// are best read before they are needed.
-    std::vector<DrawQuad> ahead;
+    /// Not drawn, but likely to be soon, as the face of a card that lies face down or a pop-up that
+    /// is yet to open: their pictures and lines are best made before they are needed.
+    std::vector<std::variant<DrawQuad, DrawText>> ahead;
 
     bool operator==(const DrawList&) const = default;
 };

@@ -21,8 +21,7 @@ struct WidgetState {
     float highlight = 0;
     bool blocksPointer = true;
     bool takesPresses = true;
-    /// Below a hidden object that reads ahead: what is painted is not drawn, but its pictures are
-    /// read before it shows.
+    /// Below a hidden object that reads ahead: what is painted is not drawn, but made ahead.
     bool isAhead = false;
 
     Color Shade(Color color) const;

@@ -22,6 +22,8 @@ const Corners kWholeTexture{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 // How much is kept of what is no longer shown, in screenfuls.
 constexpr float kSparePictures = 0.06F;
 constexpr float kSpareLines = 0.03F;
+/// Lines that may be shown soon are laid out while a frame has taken less than this.
+constexpr std::chrono::microseconds kLinesAheadWithin{4000};
 /// While cards move: those dealt to one seat pass through the same sizes, a whole pixel apart.
 constexpr float kSparePlacements = 0.6F;
 constexpr float kSparePlacementsAtRest = 0.06F;
@@ -738,6 +740,7 @@ void ForEachUncovered(PixelBox box, Covers cover, Covers end, int splits, const 
 
 std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const PixelFrame& frame,
                                           bool isWhole) {
+    const auto start = std::chrono::steady_clock::now();
     frame_ = frame;
     screen_ = {0, 0, frame.width, frame.height};
     isWhole_ = isWhole;
@@ -790,7 +793,7 @@ std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const Pi
         }
     }
     std::erase_if(changes, [](const PixelBox& box) { return box.IsEmpty(); });
-    ReadAhead(list.ahead);
+    ReadAhead(list.ahead, start + kLinesAheadWithin);
     shown_ = list;
     shownBoxes_ = std::move(boxes);
 
@@ -1120,11 +1123,23 @@ const Bitmap& PixelPainter::BitmapOf(const engine::DrawText& text) {
     });
 }
 
-void PixelPainter::ReadAhead(const std::vector<engine::DrawQuad>& quads) {
+void PixelPainter::ReadAhead(
+    const std::vector<std::variant<engine::DrawQuad, engine::DrawText>>& items,
+    std::chrono::steady_clock::time_point linesUntil) {
     std::set<const Atlas::Picture*> wanted;
-    for (const engine::DrawQuad& quad : quads) {
-        const Atlas::Picture* picture = images_.PictureAhead(quad);
-        if (picture && !pictures_.Contains(picture)) wanted.insert(picture);
+    for (const auto& item : items) {
+        if (const auto* quad = std::get_if<engine::DrawQuad>(&item)) {
+            const Atlas::Picture* picture = images_.PictureAhead(*quad);
+            if (picture && !pictures_.Contains(picture)) wanted.insert(picture);
+            continue;
+        }
+        // The fonts serve this thread alone, so lines are laid out here, while the frame has time.
+        const auto& text = std::get<engine::DrawText>(item);
+        if (const Line key{text}; lines_.Contains(key)) {
+            lines_.Touch(key);
+        } else if (std::chrono::steady_clock::now() < linesUntil) {
+            BitmapOf(text);
+        }
     }
     images_.ReadAhead(wanted);
 }

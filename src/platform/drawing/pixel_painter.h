@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -106,8 +108,10 @@ private:
     const Bitmap& BitmapOf(const engine::DrawText& text);
     Corners CornersOf(const engine::DrawText& text, const Bitmap& line) const;
     Bitmap MakeBitmap(const Image& image);
-    /// Has the pictures that may be shown soon decoded meanwhile, if they are not at hand.
-    void ReadAhead(const std::vector<engine::DrawQuad>& quads);
+    /// Has the pictures that may be shown soon decoded meanwhile, if they are not at hand, and
+    /// lays out their lines until then.
+    void ReadAhead(const std::vector<std::variant<engine::DrawQuad, engine::DrawText>>& items,
+                   std::chrono::steady_clock::time_point linesUntil);
 
     ImageSource& images_;
     PixelFrame frame_;

@@ -126,7 +126,7 @@ TEST_F(Widgets, AButtonLooksDifferentAtRestHoveredPressedAndDisabled) {
     EXPECT_LT(color().a, 1);
 }
 
-TEST_F(Widgets, AHiddenObjectThatReadsAheadGivesItsPicturesButIsNeitherDrawnNorPressed) {
+TEST_F(Widgets, AHiddenObjectThatReadsAheadIsMadeAheadButNeitherDrawnNorPressed) {
     GameObject& badge = canvas.AddChild("badge", Placement::At(Vec2{0.5F}, {100, 0}, {300, 300}));
     badge.readsAheadWhileHidden = true;
     auto& face = Add<Image>(badge, "face", {200, 200});
@@ -143,11 +143,9 @@ TEST_F(Widgets, AHiddenObjectThatReadsAheadGivesItsPicturesButIsNeitherDrawnNorP
     runtime.Draw(hidden);
     rig.TapAt(kMiddle + Vec2{100, 0});
 
-    ASSERT_EQ(shown.items.size(), 3U);
+    EXPECT_EQ(shown.items.size(), 3U);
     EXPECT_THAT(hidden.items, IsEmpty());
-    ASSERT_EQ(hidden.ahead.size(), 2U);
-    EXPECT_EQ(hidden.ahead[0], std::get<DrawQuad>(shown.items[0]));
-    EXPECT_EQ(hidden.ahead[1], std::get<DrawQuad>(shown.items[2]));
+    EXPECT_EQ(hidden.ahead, shown.items);
     EXPECT_THAT(clicks, IsEmpty());
 
     badge.readsAheadWhileHidden = false;

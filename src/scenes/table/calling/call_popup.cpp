@@ -43,6 +43,8 @@ engine::Toggle& AddCallToggle(GameObject& frame, int call, TableScreen& screen) 
 
 CallPopup& AddCallPopup(const Table& table) {
     GameObject& frame = AddPopupFrame(table.middle, "Call pop-up", Centered({0, 0}, {824, 456}));
+    // Every round asks the user for a call.
+    frame.readsAheadWhileHidden = true;
     auto& popup = frame.AddComponent<CallPopup>();
     popup.animator = AddPopupAnimator(frame);
     popup.minValue = kLowestCall;

@@ -76,6 +76,8 @@ engine::Slider& AddSlider(GameObject& frame) {
 
 BidView& AddBidPopup(GameObject& middle, const SendavoController& controller) {
     GameObject& frame = AddPopupFrame(middle, "Bid pop-up", Centered({0, 0}, {800, 456}));
+    // Every round asks the user for a bid.
+    frame.readsAheadWhileHidden = true;
     auto& view = frame.AddComponent<BidView>();
     view.animator = AddPopupAnimator(frame);
     view.minValue = kLowestBid;
