@@ -56,7 +56,8 @@ constexpr int kDealFrames = 8 * 60;
 constexpr std::chrono::milliseconds kQuickestTap{300};
 constexpr platform::WindowSize kLargeWindow{1920, 1080};
 
-/// A deal from the tap on New Game, which calls `frame` with each of its lists.
+/// A deal from the tap on New Game, once the table has come to rest, which calls `frame` with each
+/// of its lists.
 void Deal(Game game, platform::InterFonts& fonts, engine::DrawList& list,
           const std::function<void()>& atRest, const std::function<void(double)>& frame) {
     driver::App app{{.screenSize = {kLargeWindow.width, kLargeWindow.height}, .fonts = &fonts}};
@@ -64,6 +65,10 @@ void Deal(Game game, platform::InterFonts& fonts, engine::DrawList& list,
     runtime.Draw(list);
     app.OpenTable(game);
     app.WaitForControl("New Game");
+    for (int step = 0; runtime.SecondsUntilDue() <= PaintedApp::kFrame; ++step) {
+        if (step == kDealFrames) throw std::runtime_error("the table does not come to rest");
+        runtime.Step(PaintedApp::kFrame);
+    }
     runtime.Draw(list);
     atRest();
 
@@ -101,7 +106,9 @@ DealTimes TimeDeal(Game game, bool isDecodedAhead) {
         game, fonts, list,
         [&] {
             painter.Paint(list, frame, true);
-            // The table rests until the tap, and a player takes longer to tap than this.
+            // The table rests until the tap, as the window does, and a player takes longer to tap
+            // than this.
+            painter.Rest();
             images.AwaitAhead(std::chrono::steady_clock::now() + kQuickestTap);
         },
         [&](double stepSeconds) {

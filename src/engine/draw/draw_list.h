@@ -43,16 +43,18 @@ struct DrawText {
     bool operator==(const DrawText&) const = default;
 };
 
+using DrawItem = std::variant<DrawQuad, DrawText>;
+
 /// One frame's picture, back to front.
 struct DrawList {
     Vec2 screenSize{0};
     /// Pixels to a canvas unit: how large a sprite is drawn at its natural size.
     float pixelsPerUnit = 1;
     Color background;
-    std::vector<std::variant<DrawQuad, DrawText>> items;
+    std::vector<DrawItem> items;
     /// Not drawn, but likely to be soon, as the face of a card that lies face down or a pop-up that
     /// is yet to open: their pictures and lines are best made before they are needed.
-    std::vector<std::variant<DrawQuad, DrawText>> ahead;
+    std::vector<DrawItem> ahead;
 
     bool operator==(const DrawList&) const = default;
 };

@@ -32,7 +32,13 @@ void VisitTree(const GameObject& object, WidgetState state, Canvas::Pass pass,
         widget.Affect(state);
         if (pass == Canvas::Pass::Picture) widget.AffectLook(state);
     });
-    if (state.toScreen.IsFlat()) return;
+    // One that reads ahead is made as it would show, even while it is clear, as a pop-up is when
+    // it begins to open. Below it, what is clear would show nothing, so nothing is made.
+    if (pass == Canvas::Pass::Picture && object.readsAheadWhileHidden && state.alpha <= 0) {
+        state.isAhead = true;
+        state.alpha = 1;
+    }
+    if (state.toScreen.IsFlat() || (state.isAhead && state.alpha <= 0)) return;
     ForEachWidget(object, [&](Widget& widget) { visitor(widget, state); });
 
     const Affine toScreen = state.toScreen;

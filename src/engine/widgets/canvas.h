@@ -27,7 +27,7 @@ public:
     /// Follows the window and the camera.
     void Fit();
     /// Lays the active widgets out, and visits them back to front. The picture's pass visits too
-    /// those below a hidden object that reads ahead, with `isAhead` set.
+    /// those below a hidden or clear object that reads ahead, with `isAhead` set.
     void Visit(Pass pass, const Visitor& visitor);
 
     int sortingOrder = 0;

@@ -755,16 +755,22 @@ std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const Pi
 
     std::vector<PixelBox> changes =
         isWhole ? std::vector{screen_} : Changes(shown_, shownBoxes_, list, boxes);
-    // The opaque boxes in a tile, with the index of their item.
+    // The items that reach into a change, back to front, and the opaque boxes in a tile, with the
+    // index of their item.
+    std::vector<std::size_t> reaching;
     std::vector<std::pair<std::size_t, PixelBox>> covers;
     for (PixelBox& change : changes) {
         change = change.Meet(screen_);
+        reaching.clear();
+        for (std::size_t item = 0; item < looks.size(); ++item) {
+            if (looks[item].source && !change.Meet(boxes[item]).IsEmpty()) reaching.push_back(item);
+        }
         for (int top = change.top; top < change.bottom; top += kTile) {
             for (int left = change.left; left < change.right; left += kTile) {
                 const PixelBox tile{left, top, std::min(left + kTile, change.right),
                                     std::min(top + kTile, change.bottom)};
-                std::size_t first = looks.size();
-                while (first > 0 && looks[first - 1].opaque.Meet(tile) != tile) --first;
+                std::size_t first = reaching.size();
+                while (first > 0 && looks[reaching[first - 1]].opaque.Meet(tile) != tile) --first;
                 if (first == 0) {
                     Fill(frame, tile, Opaque(list.background));
                 } else {
@@ -772,14 +778,15 @@ std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const Pi
                 }
                 // What an opaque item above hides of one below is not painted twice.
                 covers.clear();
-                for (std::size_t item = first + 1; item < looks.size(); ++item) {
-                    const PixelBox cover = looks[item].opaque.Meet(tile);
-                    if (!cover.IsEmpty()) covers.emplace_back(item, cover);
+                for (std::size_t index = first + 1; index < reaching.size(); ++index) {
+                    const PixelBox cover = looks[reaching[index]].opaque.Meet(tile);
+                    if (!cover.IsEmpty()) covers.emplace_back(reaching[index], cover);
                 }
                 auto coversAbove = covers.begin();
-                for (std::size_t item = first; item < list.items.size(); ++item) {
+                for (std::size_t index = first; index < reaching.size(); ++index) {
+                    const std::size_t item = reaching[index];
                     PixelBox within = tile.Meet(boxes[item]);
-                    if (within.IsEmpty() || !looks[item].source) continue;
+                    if (within.IsEmpty()) continue;
                     while (coversAbove != covers.end() && coversAbove->first <= item) ++coversAbove;
                     ForEachUncovered(
                         within, coversAbove, covers.end(), kCornerSplits,
@@ -1021,6 +1028,7 @@ PixelPainter::Placed PixelPainter::Place(const engine::DrawQuad& onScreen, const
 }
 
 void PixelPainter::Rest() {
+    LayOutAhead(shown_.ahead, std::chrono::steady_clock::time_point::max());
     placed_.Trim(kSparePlacementsAtRest * float(screen_.Area()), [](Placed&& /*dropped*/) {});
     freedPixels_ = {};
 }
@@ -1123,25 +1131,31 @@ const Bitmap& PixelPainter::BitmapOf(const engine::DrawText& text) {
     });
 }
 
-void PixelPainter::ReadAhead(
-    const std::vector<std::variant<engine::DrawQuad, engine::DrawText>>& items,
-    std::chrono::steady_clock::time_point linesUntil) {
+void PixelPainter::ReadAhead(const std::vector<engine::DrawItem>& items,
+                             std::chrono::steady_clock::time_point linesUntil) {
     std::set<const Atlas::Picture*> wanted;
     for (const auto& item : items) {
         if (const auto* quad = std::get_if<engine::DrawQuad>(&item)) {
             const Atlas::Picture* picture = images_.PictureAhead(*quad);
             if (picture && !pictures_.Contains(picture)) wanted.insert(picture);
-            continue;
-        }
-        // The fonts serve this thread alone, so lines are laid out here, while the frame has time.
-        const auto& text = std::get<engine::DrawText>(item);
-        if (const Line key{text}; lines_.Contains(key)) {
-            lines_.Touch(key);
-        } else if (std::chrono::steady_clock::now() < linesUntil) {
-            BitmapOf(text);
         }
     }
     images_.ReadAhead(wanted);
+    LayOutAhead(items, linesUntil);
+}
+
+// The fonts serve this thread alone, so lines are laid out here, while there is time.
+void PixelPainter::LayOutAhead(const std::vector<engine::DrawItem>& items,
+                               std::chrono::steady_clock::time_point until) {
+    for (const auto& item : items) {
+        const auto* text = std::get_if<engine::DrawText>(&item);
+        if (!text) continue;
+        if (const Line key{*text}; lines_.Contains(key)) {
+            lines_.Touch(key);
+        } else if (std::chrono::steady_clock::now() < until) {
+            BitmapOf(*text);
+        }
+    }
 }
 
 Bitmap PixelPainter::MakeBitmap(const Image& image) {

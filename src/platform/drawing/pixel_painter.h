@@ -49,7 +49,8 @@ public:
     /// Paints the frame's changes since the last list, or all of it, and gives where it painted.
     std::vector<PixelBox> Paint(const engine::DrawList& list, const PixelFrame& frame,
                                 bool isWhole);
-    /// Frees most of what is kept for the pictures of the next frames, when none is coming soon.
+    /// Frees most of what is kept for the pictures of the next frames, when none is coming soon,
+    /// and lays out every line that may be shown after them.
     void Rest();
 
 private:
@@ -110,8 +111,11 @@ private:
     Bitmap MakeBitmap(const Image& image);
     /// Has the pictures that may be shown soon decoded meanwhile, if they are not at hand, and
     /// lays out their lines until then.
-    void ReadAhead(const std::vector<std::variant<engine::DrawQuad, engine::DrawText>>& items,
+    void ReadAhead(const std::vector<engine::DrawItem>& items,
                    std::chrono::steady_clock::time_point linesUntil);
+    /// Keeps the lines that may be shown soon, and lays out those that are not at hand until then.
+    void LayOutAhead(const std::vector<engine::DrawItem>& items,
+                     std::chrono::steady_clock::time_point until);
 
     ImageSource& images_;
     PixelFrame frame_;

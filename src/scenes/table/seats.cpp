@@ -50,8 +50,9 @@ GameObject& AddSeatObject(const Table& table, Slot slot) {
 
 ParticipantInfoView& AddBadge(GameObject& seat, Slot slot) {
     GameObject& object = seat.AddChild("Badge", Centered(kLayouts[slot].badge));
-    // A table opens with its seats empty, and the first deal fills them.
-    object.readsAheadWhileHidden = true;
+    // A table opens with its seats empty, and the first deal fills the computers'. The user's is
+    // shown only when a game ends.
+    object.readsAheadWhileHidden = slot != kUserSlot;
     auto& badge = object.AddComponent<ParticipantInfoView>();
     AddImage(object, "Shadow", Centered({0, -8}, theme::kAvatarSize * 1.4F), art::Glow(),
              theme::kShadow);
@@ -117,6 +118,8 @@ bool ShowsAnythingAboveHand(const Table& table) {
 void AddUserName(const Table& table) {
     GameObject& name = AddShownWhile(AddShownInPlay(table, table.userSeat), "User's name",
                                      [table] { return ShowsAnythingAboveHand(table); });
+    // As it is whenever the user deals.
+    name.readsAheadWhileHidden = true;
     AddNamePlate(name, kUserSlot, Centered(kUserNameSpot, {112, 46}));
 }
 

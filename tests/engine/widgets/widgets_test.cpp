@@ -126,9 +126,10 @@ TEST_F(Widgets, AButtonLooksDifferentAtRestHoveredPressedAndDisabled) {
     EXPECT_LT(color().a, 1);
 }
 
-TEST_F(Widgets, AHiddenObjectThatReadsAheadIsMadeAheadButNeitherDrawnNorPressed) {
+TEST_F(Widgets, AHiddenOrClearObjectThatReadsAheadIsMadeAheadButNeitherDrawnNorPressed) {
     GameObject& badge = canvas.AddChild("badge", Placement::At(Vec2{0.5F}, {100, 0}, {300, 300}));
     badge.readsAheadWhileHidden = true;
+    auto& fade = badge.AddComponent<CanvasGroup>();
     auto& face = Add<Image>(badge, "face", {200, 200});
     face.sprite = Sprite{"face"};
     Add<Text>(badge, "name", {200, 50}).text = "North";
@@ -147,6 +148,16 @@ TEST_F(Widgets, AHiddenObjectThatReadsAheadIsMadeAheadButNeitherDrawnNorPressed)
     EXPECT_THAT(hidden.items, IsEmpty());
     EXPECT_EQ(hidden.ahead, shown.items);
     EXPECT_THAT(clicks, IsEmpty());
+
+    // As a pop-up is when it begins to open.
+    badge.SetActive(true);
+    fade.alpha = 0;
+    DrawList clear;
+    runtime.Draw(clear);
+    EXPECT_THAT(clear.items, IsEmpty());
+    EXPECT_EQ(clear.ahead, shown.items);
+    fade.alpha = 1;
+    badge.SetActive(false);
 
     badge.readsAheadWhileHidden = false;
     runtime.Draw(hidden);

@@ -58,6 +58,8 @@ engine::Animator& AddScoreBoard(GameObject& canvas, const std::string& side, Vec
                                  Placement::At(corner, {x, -kCornerInset}, kScoreBoardSize),
                                  theme::kPlate, theme::kButtonRadius)
                             .Object();
+    // Shown from the first deal on.
+    plate.readsAheadWhileHidden = true;
     const Placement line = Centered({0, 17}, {kScoreBoardSize.x - 44, 44});
     AddLabel(plate, "Side", line, side,
              {.size = 32, .color = theme::kQuiet, .align = Text::Align::Left});
