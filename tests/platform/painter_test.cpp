@@ -179,7 +179,7 @@ TEST_P(PainterTest, ThePointInThePanelsMiddleTakesThePictureOfItsSides) {
     EXPECT_EQ(middle, side);
 }
 
-// A pop-up that is yet to open has its line and picture made ahead.
+// As a pop-up's line and picture are before it opens.
 TEST(PixelPainter, WhatIsMadeAheadIsNotDrawnUntilItShowsAndThenAsAnythingElse) {
     const engine::DrawText line{.text = "Call", .size = 40, .anchor = {60, 90}, .clip = kScreen};
     const DrawQuad card = Quad(Box({180, 20}, {260, 140}), "sprites/cards/backs/0");

@@ -138,8 +138,9 @@ public:
     std::string tag;
     /// From 0 to 31, for point tests.
     int layer = 0;
-    /// While it is hidden or clear, the pictures and lines of what it would show are made, so that
-    /// the frame that shows it need not wait for them. For what a screen is sure to show soon.
+    /// While it is hidden, or shown but clear, the pictures and lines of what it would show are
+    /// made, so that the frame that shows it need not wait for them. For what a screen is sure to
+    /// show soon.
     bool readsAheadWhileHidden = false;
 
 private:

@@ -14,14 +14,14 @@ void ForEachWidget(const GameObject& object, Callback callback) {
     }
 }
 
-/// Shown, or hidden but read ahead.
-bool IsPictured(const GameObject& object) {
-    return object.IsActiveSelf() || object.readsAheadWhileHidden;
+/// Shown, or in the picture's pass hidden but read ahead.
+bool IsVisited(const GameObject& object, Canvas::Pass pass) {
+    return object.IsActiveSelf() || (pass == Canvas::Pass::Picture && object.readsAheadWhileHidden);
 }
 
-void LayOut(const GameObject& object) {
+void LayOut(const GameObject& object, Canvas::Pass pass) {
     for (int i = 0; i < object.ChildCount(); ++i) {
-        if (IsPictured(object.Child(i))) LayOut(object.Child(i));
+        if (IsVisited(object.Child(i), pass)) LayOut(object.Child(i), pass);
     }
     ForEachWidget(object, [](Widget& widget) { widget.Layout(); });
 }
@@ -32,9 +32,11 @@ void VisitTree(const GameObject& object, WidgetState state, Canvas::Pass pass,
         widget.Affect(state);
         if (pass == Canvas::Pass::Picture) widget.AffectLook(state);
     });
-    // One that reads ahead is made as it would show, even while it is clear, as a pop-up is when
-    // it begins to open. Below it, what is clear would show nothing, so nothing is made.
-    if (pass == Canvas::Pass::Picture && object.readsAheadWhileHidden && state.alpha <= 0) {
+    // One that reads ahead is made as it would show while it is shown but clear, as a pop-up is
+    // when it begins to open. Anything else that is clear below a hidden one would show nothing,
+    // so nothing is made of it.
+    if (pass == Canvas::Pass::Picture && object.readsAheadWhileHidden && object.IsActiveSelf() &&
+        state.alpha <= 0) {
         state.isAhead = true;
         state.alpha = 1;
     }
@@ -45,8 +47,8 @@ void VisitTree(const GameObject& object, WidgetState state, Canvas::Pass pass,
     const bool isAhead = state.isAhead;
     for (int i = 0; i < object.ChildCount(); ++i) {
         const GameObject& child = object.Child(i);
+        if (!IsVisited(child, pass)) continue;
         const bool isShown = child.IsActiveSelf();
-        if (!isShown && (pass != Canvas::Pass::Picture || !child.readsAheadWhileHidden)) continue;
         state.toScreen = toScreen * child.LocalToParent();
         state.isAhead = isAhead || !isShown;
         VisitTree(child, state, pass, visitor);
@@ -92,7 +94,7 @@ void Canvas::Fit() {
 
 void Canvas::Visit(Pass pass, const Visitor& visitor) {
     const Camera& camera = GetRuntime().MainCamera();
-    LayOut(Object());
+    LayOut(Object(), pass);
     VisitTree(Object(),
               {.toScreen = camera.WorldToScreen() * Object().LocalToWorld(),
                .clip = {Vec2{0}, camera.screenSize}},

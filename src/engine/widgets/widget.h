@@ -21,7 +21,8 @@ struct WidgetState {
     float highlight = 0;
     bool blocksPointer = true;
     bool takesPresses = true;
-    /// Below a hidden object that reads ahead: what is painted is not drawn, but made ahead.
+    /// Below a hidden or clear object that reads ahead: what is painted is not drawn, but made
+    /// ahead.
     bool isAhead = false;
 
     Color Shade(Color color) const;

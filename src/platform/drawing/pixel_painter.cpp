@@ -22,7 +22,8 @@ const Corners kWholeTexture{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 // How much is kept of what is no longer shown, in screenfuls.
 constexpr float kSparePictures = 0.06F;
 constexpr float kSpareLines = 0.03F;
-/// Lines that may be shown soon are laid out while a frame has taken less than this.
+/// Lines that may be shown soon are laid out while the painting of a frame has taken less than
+/// this, and at rest.
 constexpr std::chrono::microseconds kLinesAheadWithin{4000};
 /// While cards move: those dealt to one seat pass through the same sizes, a whole pixel apart.
 constexpr float kSparePlacements = 0.6F;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
-#include <variant>
 #include <vector>
 
 #include "engine/draw/draw_list.h"

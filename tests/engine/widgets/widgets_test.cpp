@@ -135,7 +135,9 @@ TEST_F(Widgets, AHiddenOrClearObjectThatReadsAheadIsMadeAheadButNeitherDrawnNorP
     Add<Text>(badge, "name", {200, 50}).text = "North";
     AddButton(badge, "button").Object().AddComponent<Image>(Sprite{"button"});
     Add<Image>(badge, "hidden within", {50, 50}).Object().SetActive(false);
+    Add<Image>(badge, "after it", {20, 20}).sprite = Sprite{"after it"};
     Add<Image>(canvas, "hidden elsewhere", {50, 50}).Object().SetActive(false);
+    Add<Image>(canvas, "shown after them", {20, 20}, {-500, 0}).sprite = Sprite{"beside"};
 
     DrawList shown;
     runtime.Draw(shown);
@@ -144,8 +146,10 @@ TEST_F(Widgets, AHiddenOrClearObjectThatReadsAheadIsMadeAheadButNeitherDrawnNorP
     runtime.Draw(hidden);
     rig.TapAt(kMiddle + Vec2{100, 0});
 
-    EXPECT_EQ(shown.items.size(), 3U);
-    EXPECT_THAT(hidden.items, IsEmpty());
+    // What follows a hidden object is drawn, and what follows one within it made ahead.
+    ASSERT_EQ(shown.items.size(), 5U);
+    EXPECT_THAT(hidden.items, ElementsAre(shown.items.back()));
+    shown.items.pop_back();
     EXPECT_EQ(hidden.ahead, shown.items);
     EXPECT_THAT(clicks, IsEmpty());
 
@@ -154,10 +158,13 @@ TEST_F(Widgets, AHiddenOrClearObjectThatReadsAheadIsMadeAheadButNeitherDrawnNorP
     fade.alpha = 0;
     DrawList clear;
     runtime.Draw(clear);
-    EXPECT_THAT(clear.items, IsEmpty());
+    EXPECT_THAT(clear.items, ElementsAre(hidden.items.back()));
     EXPECT_EQ(clear.ahead, shown.items);
-    fade.alpha = 1;
+    // As it is once it has closed.
     badge.SetActive(false);
+    runtime.Draw(clear);
+    EXPECT_THAT(clear.ahead, IsEmpty());
+    fade.alpha = 1;
 
     badge.readsAheadWhileHidden = false;
     runtime.Draw(hidden);
