@@ -7,7 +7,9 @@
 #include "app/app_config.h"
 #include "engine/base/log.h"
 #include "engine/runtime.h"
+#include "platform/folder_lock.h"
 #include "platform/host.h"
+#include "platform/message_window.h"
 #include "platform/options.h"
 #include "scenes/scenes.h"
 
@@ -72,6 +74,10 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const platform::UsageError& error) {
         return Fail(error, kBadUsage);
+    } catch (const platform::FolderInUse& error) {
+        Fail(error, kCannotRun);
+        platform::ShowMessage(error.what());
+        return kCannotRun;
     } catch (const std::exception& error) {
         return Fail(error, kCannotRun);
     }

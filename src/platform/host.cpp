@@ -48,11 +48,12 @@ std::vector<SDL_Event> AwaitEvents(std::chrono::steady_clock::time_point earlies
 }  // namespace
 
 Host::Host(const std::string& assetsFolder, const Options& options)
-    : size_(options.size),
+    : dataFolder_(options.dataDir ? *options.dataDir : UserDataFolder()),
+      size_(options.size),
       drawing_(options.drawing),
       resources_(assetsFolder),
       random_(options.seed ? *options.seed : FreshSeed()),
-      files_(options.dataDir ? *options.dataDir : UserDataFolder()) {}
+      files_(dataFolder_.Folder()) {}
 
 engine::Ports Host::Ports() { return {random_, files_, resources_, fonts_, audio_, web_, device_}; }
 

@@ -9,6 +9,7 @@
 #include "platform/drawing/notice.h"
 #include "platform/drawing/painter.h"
 #include "platform/drawing/pixel_painter.h"
+#include "platform/folder_lock.h"
 #include "platform/input_translator.h"
 #include "platform/options.h"
 #include "platform/ports/curl_web.h"
@@ -27,7 +28,8 @@ namespace platform {
 /// window.
 class Host {
 public:
-    /// Throws `std::runtime_error` when an asset is missing.
+    /// Throws `FolderInUse` when another copy of the app has the data folder, and
+    /// `std::runtime_error` when an asset is missing.
     Host(const std::string& assetsFolder, const Options& options);
 
     engine::Ports Ports();
@@ -51,6 +53,8 @@ private:
     /// False when the window already shows the present picture.
     bool Paint(engine::Runtime& runtime);
 
+    /// First, since nothing may touch the folder before it is ours.
+    FolderLock dataFolder_;
     WindowSize size_;
     Drawing drawing_;
     PackagedResources resources_;

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "driver/table.h"
@@ -96,6 +97,37 @@ TEST_F(DataFolder, AValueOfTheWrongKindKeepsTheCountsAndTheSavedGame) {
     EXPECT_EQ(preferences["vornel.count.play"], 1);
     EXPECT_EQ(preferences["vornel.count.win"], 4);
     EXPECT_FALSE(std::filesystem::exists(In("preferences.json.damaged")));
+}
+
+TEST_F(DataFolder, BelongsToOneCopyAtATimeAndIsFreeOnceItIsKilled) {
+    std::ofstream{In("preferences.json")}
+        << R"({"sendavo.count.play": 10, "vornel.count.play": 20, "vornel.count.win": 5})";
+    SitDownAndTap("New Game");
+    const std::map<std::string, std::string> files = app.SavedFiles();
+
+    const desktop::VirtualDisplay otherDisplay{{640, 360}};
+    desktop::Process second{{ProgramPath(), "--data-dir", app.dataFolder, "--seed", "2"},
+                            otherDisplay.Environment()};
+    otherDisplay.Xdotool({"search", "--sync", "--name", "Card Table", "windowfocus", "--sync"});
+    otherDisplay.Xdotool({"key", "Return"});
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_EQ(second.Errors(), fmt::format("cardtable: Card Table is already open with the data "
+                                           "folder {}.\n",
+                                           app.dataFolder));
+    EXPECT_EQ(app.SavedFiles(), files);
+
+    app.Tap("Menu");
+    app.Tap("Lobby");
+    app.Settle();
+    const auto preferences = nlohmann::json::parse(platform::ReadFile(In("preferences.json")));
+    EXPECT_EQ(preferences["sendavo.count.play"], 10);
+    EXPECT_EQ(preferences["vornel.count.play"], 21);
+    EXPECT_EQ(preferences["vornel.count.win"], 5);
+    EXPECT_EQ(preferences["vornel.hasSaveGame"], 1);
+
+    EXPECT_EQ(app.Stop(SIGKILL), -SIGKILL);
+    app.Start();
+    EXPECT_EQ(app.Stop(SIGTERM), 0);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ TEST(Starting, WhatCannotRunSaysWhyInOneLine) {
     ExpectRefusal(Process{{ProgramPath(), "--config", "absent"}, kNoDisplay}, 2,
                   "cannot read absent");
     ExpectRefusal(Process{{ProgramPath(), "--config", notJson}, kNoDisplay}, 2, "not JSON");
-    ExpectRefusal(Process{{ProgramPath()}, kNoDisplay}, 1, "no display");
+    // The folder is that of a user who may have the app open.
+    ExpectRefusal(Process{{ProgramPath(), "--data-dir", "data"}, kNoDisplay}, 1, "no display");
 }
 
 TEST(Starting, TheInstalledAppRunsAndMissesAnAsset) {
