@@ -1,0 +1,156 @@
+// Paints one deal of each game from a fixed seed, as the window would, and prints a hash of the
+// whole frame after each painted frame. Two builds that print the same lines paint the same pixels
+// and present the same boxes, so a change to the painter can show that it changed nothing.
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/app_config.h"
+#include "command_line/arguments.h"
+#include "driver/app.h"
+#include "driver/table.h"
+#include "platform/drawing/pixel_painter.h"
+#include "platform/ports/inter_fonts.h"
+#include "platform/ports/packaged_resources.h"
+
+namespace {
+
+using driver::Game;
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kLongestDeal = 60 * 60;
+
+/// As the program ships.
+AppConfig PackagedConfig(engine::Resources& resources) {
+    AppConfig config;
+    config.Override(resources.LoadText("config").value());
+    return config;
+}
+
+/// Once nothing has changed for this long, the table waits for the user: longer than any wait of a
+/// computer player, but shorter than a pause of the your-turn notice.
+int FramesOfRest(const driver::Table& table) { return table.IsUserToPlay() ? 60 : 180; }
+
+/// 64-bit FNV-1a, a byte at a time, each word from its lowest byte.
+class Hash {
+public:
+    void Add(std::uint64_t word, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) {
+            value_ = (value_ ^ ((word >> (8 * byte)) & 0xFF)) * 0x100000001B3ULL;
+        }
+    }
+    std::uint64_t Value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xCBF29CE484222325ULL;
+};
+
+/// A fresh painter over real pictures and fonts, which paints each frame of the app that differs
+/// from the last, as the window does, and rests when nothing is due within a frame.
+class Painting {
+public:
+    Painting(Game game, std::uint64_t seed)
+        : game_(game),
+          app_({.seed = seed,
+                .screenSize = {kWidth, kHeight},
+                .fonts = &fonts_,
+                .resources = &resources_},
+               PackagedConfig(resources_)) {}
+
+    /// From the lobby, to the table and New Game, until the table waits for the user.
+    void Run() {
+        app_.GetRuntime().Draw(shown_);
+        PaintShown(true);
+        app_.afterFrame = [this] { AfterFrame(); };
+        app_.OpenTable(game_);
+        app_.TapWhenReady("New Game");
+        const driver::Table table{app_};
+        framesStill_ = 0;
+        for (int frame = 0; framesStill_ < FramesOfRest(table); ++frame) {
+            if (frame == kLongestDeal)
+                throw std::runtime_error("the table never waits for the user");
+            app_.Step();
+        }
+        if (table.Hand(0).empty()) throw std::runtime_error("nothing was dealt");
+        fmt::print("{} all {} painted of {} frames, pixels {:016x} boxes {:016x}\n", Name(),
+                   painted_, frame_, pixelsOfAll_.Value(), boxesOfAll_.Value());
+    }
+
+private:
+    void AfterFrame() {
+        ++frame_;
+        app_.GetRuntime().Draw(next_);
+        if (next_ == shown_) {
+            ++framesStill_;
+        } else {
+            framesStill_ = 0;
+            std::swap(shown_, next_);
+            PaintShown(false);
+        }
+        // As the window does before it sleeps past the next frame.
+        if (app_.GetRuntime().SecondsUntilDue() > driver::App::kFrame && hasPaintedSinceRest_) {
+            painter_.Rest();
+            hasPaintedSinceRest_ = false;
+        }
+        // The pictures read ahead on another thread are all decoded before the next frame, as they
+        // are in a window that has the rest of its frame for them, so that each run takes the same
+        // path through the painter.
+        images_.AwaitAhead(std::chrono::steady_clock::time_point::max());
+    }
+
+    void PaintShown(bool isWhole) {
+        const platform::PixelFrame frame{pixels_.data(), kWidth, kHeight, kWidth};
+        const std::vector<platform::PixelBox> boxes = painter_.Paint(shown_, frame, isWhole);
+        hasPaintedSinceRest_ = true;
+        ++painted_;
+
+        Hash pixels;
+        for (const std::uint32_t word : pixels_) pixels.Add(word, 4);
+        Hash presented;
+        for (const platform::PixelBox& box : boxes) {
+            for (const int side : {box.left, box.top, box.right, box.bottom}) {
+                presented.Add(std::uint32_t(side), 4);
+            }
+        }
+        pixelsOfAll_.Add(pixels.Value(), 8);
+        boxesOfAll_.Add(presented.Value(), 8);
+        fmt::print("{} {} pixels {:016x} boxes {} {:016x}\n", Name(), frame_, pixels.Value(),
+                   boxes.size(), presented.Value());
+    }
+
+    std::string_view Name() const { return driver::NameOf(game_); }
+
+    Game game_;
+    platform::InterFonts fonts_{platform::AssetsFolder()};
+    platform::PackagedResources resources_{platform::AssetsFolder()};
+    platform::ImageSource images_{resources_.SpriteAtlas(), fonts_};
+    platform::PixelPainter painter_{images_};
+    std::vector<std::uint32_t> pixels_ = std::vector<std::uint32_t>(std::size_t(kWidth) * kHeight);
+    driver::App app_;
+    engine::DrawList shown_;
+    engine::DrawList next_;
+    int frame_ = 0;
+    int framesStill_ = 0;
+    int painted_ = 0;
+    bool hasPaintedSinceRest_ = false;
+    Hash pixelsOfAll_;
+    Hash boxesOfAll_;
+};
+
+void Run(command_line::Arguments& arguments) {
+    const std::uint64_t seed = arguments.Number("--seed", 1);
+    arguments.RequireNoneLeft();
+    for (const Game game : driver::kGames) Painting{game, seed}.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return command_line::Main(argc, argv, "frame_hashes [--seed N]", Run);
+}
