@@ -36,8 +36,9 @@ FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
     const int cause = errno;
     close(std::exchange(descriptor_, -1));
     if (cause == EWOULDBLOCK) {
-        throw FolderInUse(
-            fmt::format("Card Table is already open with the data folder {}.", folder_));
+        std::string_view name = folder_;
+        if (name.size() > 1 && name.ends_with('/')) name.remove_suffix(1);
+        throw FolderInUse(fmt::format("Card Table is already open with the data folder {}.", name));
     }
     goUnlocked(std::strerror(cause));
 }

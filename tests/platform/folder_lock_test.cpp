@@ -24,7 +24,7 @@ TEST(FolderLock, HoldsTheFolderAgainstASecondCopyUntilItIsGone) {
         EXPECT_TRUE(first.IsHeld());
         EXPECT_TRUE(std::filesystem::is_directory(folder));
         try {
-            const FolderLock second{folder};
+            const FolderLock second{folder + "/"};
             ADD_FAILURE() << "a second copy took the folder";
         } catch (const FolderInUse& refusal) {
             EXPECT_EQ(refusal.what(),
