@@ -9,6 +9,7 @@ using testing::ElementsAreArray;
 
 std::vector<PixelBox> InSight(const PixelBox& box, const std::vector<PixelBox>& opaqueAbove) {
     std::vector<Cover> covers;
+    covers.reserve(opaqueAbove.size());
     for (const PixelBox& cover : opaqueAbove) covers.emplace_back(covers.size(), cover);
     std::vector<PixelBox> parts;
     ForEachUncovered(box, covers.cbegin(), covers.cend(), kCornerSplits,
