@@ -20,6 +20,13 @@ if(CARDTABLE_SANITIZERS)
     add_link_options(-fsanitize=${CARDTABLE_SANITIZERS})
 endif()
 
+# The painter blends four pixels at once with SSE2 where the processor has it. This builds the twin
+# that does one at a time instead, which any other processor takes, so that it is tested here too.
+option(CARDTABLE_SCALAR_PIXELS "Paint with the blends that do one pixel at a time" OFF)
+if(CARDTABLE_SCALAR_PIXELS)
+    add_compile_definitions(CARDTABLE_SCALAR_PIXELS)
+endif()
+
 option(CARDTABLE_FUZZ "Build the fuzzer, and the coverage that guides it; needs clang" OFF)
 if(CARDTABLE_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link

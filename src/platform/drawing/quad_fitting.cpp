@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -63,6 +64,21 @@ Corners SnappedCorners(const DrawQuad& quad) {
     for (Vec2& corner : snapped)
         corner = keepsSize ? snap(first) + snap(corner - first) : snap(corner);
     return snapped;
+}
+
+PixelBox CoveredBy(const Corners& corners) {
+    Vec2 min = corners[0];
+    Vec2 max = corners[0];
+    for (const Vec2& corner : corners) {
+        min = glm::min(min, corner);
+        max = glm::max(max, corner);
+    }
+    const PixelBox far = BoxAround(corners.data(), 4, 1);
+    const auto edge = [](float value, int least, int most) {
+        return std::clamp(int(std::ceil(value - 0.5F)), least, most);
+    };
+    return {edge(min.x, far.left, far.right), edge(min.y, far.top, far.bottom),
+            edge(max.x, far.left, far.right), edge(max.y, far.top, far.bottom)};
 }
 
 const Atlas::Picture& BestPicture(const std::vector<Atlas::Picture>& pictures,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw/draw_list.h"
+#include "platform/drawing/damage.h"
 #include "platform/pictures/atlas.h"
 
 // How a quad meets the pixel grid.
@@ -20,6 +21,9 @@ bool IsWhole(const engine::DrawQuad& quad);
 
 /// An upright quad's corners moved onto whole pixels, where a picture is sharpest.
 Corners SnappedCorners(const engine::DrawQuad& quad);
+
+/// The pixels whose centres an upright quad covers.
+PixelBox CoveredBy(const Corners& corners);
 
 /// The smallest of a sprite's pictures that has all the detail that the quad can show.
 const Atlas::Picture& BestPicture(const std::vector<Atlas::Picture>& pictures,

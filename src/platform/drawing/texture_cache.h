@@ -19,9 +19,16 @@ struct Texture {
 
 /// Keeps the textures of the last frame, and as many recent ones as fit into a spare room. A value
 /// is anything with a `size` in pixels.
+///
+/// A value never moves: it lives in a node of a std::map, which neither `Get` nor dropping another
+/// entry moves. So a pointer or a reference to it holds until its own entry is dropped, which only
+/// `EndFrame` and `Trim` do. The pixel painter relies on that: what an item shows is such a
+/// pointer (`Look::source`), kept from the start of a frame to its `EndFrame`.
 template <typename Key, typename Value = Texture>
 class TextureCache {
 public:
+    /// The value for the key, made now if it is not there. It stays where it is until it is
+    /// dropped.
     Value& Get(const Key& key, const auto& make) {
         auto entry = entries_.find(key);
         if (entry == entries_.end()) entry = entries_.emplace(key, Entry{make()}).first;
