@@ -35,15 +35,27 @@ std::optional<Image> Image::FromPng(std::string_view bytes) {
     return Take(Library().IMG_LoadPNG_RW(source.get()));
 }
 
+// SDL shares one description of each pixel format among the surfaces of every thread, under a
+// lock of its own that the thread sanitizer does not see. So only SDL reads a surface's format.
 std::optional<Image> Image::Take(SDL_Surface* surface) {
-    Owned<SDL_Surface> owned{surface};
-    if (owned && SDL_ISPIXELFORMAT_INDEXED(owned->format->format)) {
-        owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    }
+    const Owned<SDL_Surface> owned{surface};
     if (!owned) return std::nullopt;
     Image image{owned->w, owned->h};
-    SDL_ConvertPixels(owned->w, owned->h, owned->format->format, owned->pixels, owned->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.Pitch());
+    // A conversion makes the colour key transparent, where a blit would only leave it out.
+    if (SDL_HasColorKey(surface)) {
+        const Owned<SDL_Surface> converted{
+            SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)};
+        if (!converted) return std::nullopt;
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, converted->pixels,
+                          converted->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                          image.Pitch());
+        return image;
+    }
+    const Owned<SDL_Surface> target{image.NewSurface()};
+    if (!target || SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE) != 0 ||
+        SDL_BlitSurface(surface, nullptr, target.get(), nullptr) != 0) {
+        return std::nullopt;
+    }
     return image;
 }
 
