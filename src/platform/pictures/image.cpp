@@ -25,11 +25,25 @@ const ImageLibrary& Library() {
     return library;
 }
 
+/// SDL shares one description of each pixel format among the surfaces of every thread, and frees
+/// it with the last of them, under a lock that ThreadSanitizer does not see. So the formats of
+/// decoded pictures and of images are allocated once, before any thread can free them, and kept.
+void KeepPixelFormats() {
+    static const bool isKept = [] {
+        for (const std::uint32_t format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24}) {
+            SDL_AllocFormat(format);
+        }
+        return true;
+    }();
+    (void)isKept;
+}
+
 }  // namespace
 
 void EndDecodingThread() { SDL_TLSCleanup(); }
 
 std::optional<Image> Image::FromPng(std::string_view bytes) {
+    KeepPixelFormats();
     const Owned<SDL_RWops> source{SDL_RWFromConstMem(bytes.data(), int(bytes.size()))};
     if (!source) return std::nullopt;
     return Take(Library().IMG_LoadPNG_RW(source.get()));
@@ -38,6 +52,7 @@ std::optional<Image> Image::FromPng(std::string_view bytes) {
 // SDL shares one description of each pixel format among the surfaces of every thread, under a
 // lock of its own that the thread sanitizer does not see. So only SDL reads a surface's format.
 std::optional<Image> Image::Take(SDL_Surface* surface) {
+    KeepPixelFormats();
     const Owned<SDL_Surface> owned{surface};
     if (!owned) return std::nullopt;
     Image image{owned->w, owned->h};
@@ -71,6 +86,7 @@ std::string Image::ToPng() const {
 }
 
 SDL_Surface* Image::NewSurface() const {
+    KeepPixelFormats();
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
                                               Pitch(), SDL_PIXELFORMAT_RGBA32);
 }
