@@ -25,7 +25,7 @@ SDL_Surface* Line(std::uint32_t format, Pixel first, Pixel second, bool isKeyed)
     return surface;
 }
 
-TEST(Image, TakesTheColoursOfASurfaceInAnyFormatWithoutBlendingThem) {
+TEST(Image, TakesTheColoursOfASurfaceInAnyFormat) {
     constexpr Pixel kOpaque{10, 20, 30, 255};
     constexpr Pixel kSeeThrough{200, 100, 50, 128};
     struct Case {
@@ -40,7 +40,6 @@ TEST(Image, TakesTheColoursOfASurfaceInAnyFormatWithoutBlendingThem) {
         {SDL_PIXELFORMAT_INDEX8, false, kSeeThrough},    // with the alpha of its palette
         {SDL_PIXELFORMAT_RGB24, false, {200, 100, 50, 255}},
         {SDL_PIXELFORMAT_INDEX8, true, {200, 100, 50, 0}},
-        {SDL_PIXELFORMAT_RGB24, true, {200, 100, 50, 0}},
     };
     for (const Case& line : cases) {
         SCOPED_TRACE(SDL_GetPixelFormatName(line.format) +

@@ -26,11 +26,14 @@ const ImageLibrary& Library() {
 }
 
 /// SDL shares one description of each pixel format among the surfaces of every thread, and frees
-/// it with the last of them, under a lock that ThreadSanitizer does not see. So the formats of
-/// decoded pictures and of images are allocated once, before any thread can free them, and kept.
+/// it with the last of them, under a lock of its own that ThreadSanitizer cannot see. Then a thread
+/// that reads a surface's format may seem to race with another that freed or made that memory. So
+/// the formats of decoded pictures, of rasterised lines and of images are made once, before any
+/// thread can use them, and kept.
 void KeepPixelFormats() {
     static const bool isKept = [] {
-        for (const std::uint32_t format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24}) {
+        for (const std::uint32_t format :
+             {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888}) {
             SDL_AllocFormat(format);
         }
         return true;
@@ -49,28 +52,16 @@ std::optional<Image> Image::FromPng(std::string_view bytes) {
     return Take(Library().IMG_LoadPNG_RW(source.get()));
 }
 
-// SDL shares one description of each pixel format among the surfaces of every thread, under a
-// lock of its own that the thread sanitizer does not see. So only SDL reads a surface's format.
 std::optional<Image> Image::Take(SDL_Surface* surface) {
     KeepPixelFormats();
-    const Owned<SDL_Surface> owned{surface};
+    Owned<SDL_Surface> owned{surface};
+    if (owned && SDL_ISPIXELFORMAT_INDEXED(owned->format->format)) {
+        owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!owned) return std::nullopt;
     Image image{owned->w, owned->h};
-    // A conversion makes the colour key transparent, where a blit would only leave it out.
-    if (SDL_HasColorKey(surface)) {
-        const Owned<SDL_Surface> converted{
-            SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)};
-        if (!converted) return std::nullopt;
-        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, converted->pixels,
-                          converted->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                          image.Pitch());
-        return image;
-    }
-    const Owned<SDL_Surface> target{image.NewSurface()};
-    if (!target || SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE) != 0 ||
-        SDL_BlitSurface(surface, nullptr, target.get(), nullptr) != 0) {
-        return std::nullopt;
-    }
+    SDL_ConvertPixels(owned->w, owned->h, owned->format->format, owned->pixels, owned->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.Pitch());
     return image;
 }
 
