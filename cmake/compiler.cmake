@@ -19,6 +19,12 @@ if(CARDTABLE_SANITIZERS)
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${CARDTABLE_SANITIZERS})
 endif()
+# For the tests and the programs that they start: ThreadSanitizer halts at its first report, and
+# passes over only the races that are named there.
+if(CARDTABLE_SANITIZERS MATCHES "thread")
+    set(CARDTABLE_TEST_ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1 second_deadlock_stack=1 \
+suppressions=${PROJECT_SOURCE_DIR}/tests/thread_sanitizer.supp")
+endif()
 
 # The painter blends four pixels at once with SSE2 where the processor has it. This builds the twin
 # that does one at a time instead, which any other processor takes, so that it is tested here too.

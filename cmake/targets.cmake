@@ -44,9 +44,13 @@ function(cardtable_tests name)
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     # Tests compile much faster unoptimised, and spend their time in the libraries anyway.
     target_compile_options(${name}_tests PRIVATE -O0)
+    set(properties LABELS ${name})
+    if(CARDTABLE_TEST_ENVIRONMENT)
+        list(APPEND properties ENVIRONMENT "${CARDTABLE_TEST_ENVIRONMENT}")
+    endif()
     gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST
                          DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests
-                         PROPERTIES LABELS ${name})
+                         PROPERTIES ${properties})
 endfunction()
 
 # cardtable_needs_assets(<target>...)

@@ -209,6 +209,23 @@ TEST(PixelPainter, ACardIsResampledForThePixelsItIsSnappedTo) {
     }
 }
 
+// So large that a frame painted whole resamples it in bands, side by side on several threads, and
+// one painted change by change does so a block at a time on one thread. No row may be done twice
+// or left out; under ThreadSanitizer, no band may touch another's.
+TEST(PixelPainter, APictureResampledInBandsIsResampledAsOnOneThread) {
+    constexpr WindowSize kSize{1000, 700};
+    const engine::Rect screen{{0, 0}, {1000, 700}};
+    const DrawQuad card{engine::Sprite{"sprites/cards/backs/0"},
+                        Box({10.5F, 7.25F}, {990.5F, 693.75F}), Box({0, 0}, {1, 1}), engine::kWhite,
+                        screen};
+    const engine::DrawList list{screen.max, 1, {0, 0, 0, 1}, {card}};
+    desktop::Screen whole{CARDTABLE_ASSETS, kSize, Drawing::Software};
+    desktop::Screen changes{CARDTABLE_ASSETS, kSize, Drawing::Software};
+    const Image painted = whole.Capture(list);
+    EXPECT_NE(painted.At(500, 350), painted.At(0, 0)) << "the card is painted";
+    EXPECT_EQ(painted.pixels, changes.CaptureChanges(list).pixels);
+}
+
 TEST(BestPicture, IsTheSmallestThatIsNotEnlarged) {
     const std::vector<Atlas::Picture> sizes{{400, 400}, {200, 200}, {100, 100}, {50, 50}};
     const auto best = [&](Vec2 size, Vec2 uv) {

@@ -9,8 +9,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/ports/disk_files.h"
 
@@ -43,7 +45,25 @@ std::vector<char*> Pointers(Strings& strings) {
     return pointers;
 }
 
+std::mutex reportsMutex;
+Strings reports;
+
+/// The lines from a sanitizer's first to the end, since one report may run over several.
+void KeepSanitizerReport(const std::string& errors) {
+    std::size_t start = errors.find("Sanitizer");
+    if (start == std::string::npos) start = errors.find("runtime error:");
+    if (start == std::string::npos) return;
+    start = errors.rfind('\n', start);
+    const std::scoped_lock lock{reportsMutex};
+    reports.push_back(errors.substr(start == std::string::npos ? 0 : start + 1));
+}
+
 }  // namespace
+
+Strings TakeSanitizerReports() {
+    const std::scoped_lock lock{reportsMutex};
+    return std::exchange(reports, {});
+}
 
 bool Eventually(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -80,6 +100,7 @@ Process::Process(Strings command, Strings environment) {
 Process::~Process() {
     Signal(SIGTERM);
     Wait();
+    KeepSanitizerReport(Errors());
 }
 
 void Process::Signal(int signal) const {

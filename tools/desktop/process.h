@@ -14,6 +14,11 @@ namespace desktop {
 /// Asks again and again until the answer is yes. False if that takes longer than anything should.
 bool Eventually(const std::function<bool()>& condition);
 
+/// What the sanitizers wrote of the programs that have ended since the last call, one text for each
+/// program. A sanitizer build of the app may find faults that its exit code alone would not show,
+/// such as a race that ThreadSanitizer reports while the app goes on.
+std::vector<std::string> TakeSanitizerReports();
+
 /// Another program, running in an empty folder. It is ended with this object at the latest.
 class Process {
 public:

@@ -86,8 +86,10 @@ Image WindowedApp::Settle() {
     RestTwin();
     const Image expected = Twin().Capture();
     Image shown;
-    if (desktop::Eventually([&] { return LookAlike(shown = display.Capture(), expected); }))
-        return shown;
+    // An app that has ended, such as at a sanitizer's report, will show nothing more.
+    desktop::Eventually(
+        [&] { return LookAlike(shown = display.Capture(), expected) || Process().HasEnded(); });
+    if (LookAlike(shown, expected)) return shown;
     throw std::runtime_error(fmt::format("the window shows {}, not {}, and the app {}\n{}",
                                          Keep(shown, "shown"), Keep(expected, "expected"),
                                          Process().State(), Process().Errors()));

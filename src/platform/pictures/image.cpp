@@ -25,17 +25,35 @@ const ImageLibrary& Library() {
     return library;
 }
 
+/// SDL shares one description of each pixel format among the surfaces of every thread, and frees
+/// it with the last of them, under a lock of its own that ThreadSanitizer cannot see. Then a thread
+/// that reads a surface's format may seem to race with another that freed or made that memory. So
+/// the formats of decoded pictures, of rasterised lines and of images are made once, before any
+/// thread can use them, and kept.
+void KeepPixelFormats() {
+    static const bool isKept = [] {
+        for (const std::uint32_t format :
+             {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888}) {
+            SDL_AllocFormat(format);
+        }
+        return true;
+    }();
+    (void)isKept;
+}
+
 }  // namespace
 
 void EndDecodingThread() { SDL_TLSCleanup(); }
 
 std::optional<Image> Image::FromPng(std::string_view bytes) {
+    KeepPixelFormats();
     const Owned<SDL_RWops> source{SDL_RWFromConstMem(bytes.data(), int(bytes.size()))};
     if (!source) return std::nullopt;
     return Take(Library().IMG_LoadPNG_RW(source.get()));
 }
 
 std::optional<Image> Image::Take(SDL_Surface* surface) {
+    KeepPixelFormats();
     Owned<SDL_Surface> owned{surface};
     if (owned && SDL_ISPIXELFORMAT_INDEXED(owned->format->format)) {
         owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
@@ -59,6 +77,7 @@ std::string Image::ToPng() const {
 }
 
 SDL_Surface* Image::NewSurface() const {
+    KeepPixelFormats();
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
                                               Pitch(), SDL_PIXELFORMAT_RGBA32);
 }
