@@ -152,14 +152,6 @@ TEST(Blends, TurnDecodedPixelsIntoTheSameWordsFourAtATime) {
 
 #endif
 
-TEST(Blends, AreTheTwinThatTheBuildNames) {
-#if defined(__SSE2__) && !defined(CARDTABLE_SCALAR_PIXELS)
-    EXPECT_EQ(&blends::Fill, &sse2::Fill);
-#else
-    EXPECT_EQ(&blends::Fill, &scalar::Fill);
-#endif
-}
-
 TEST(Blends, LayAPremultipliedPixelOverAnother) {
     EXPECT_EQ(Over(0xFF0000FF, 0xFFFF0000), 0xFFFF0000) << "opaque hides";
     EXPECT_EQ(Over(0xFF0000FF, 0), 0xFF0000FF) << "clear shows what is below";

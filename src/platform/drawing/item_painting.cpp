@@ -14,8 +14,6 @@ namespace {
 
 using engine::Vec2;
 
-const Corners kWholeTexture{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-
 /// Lays a bitmap whose first texel is at `origin`.
 template <bool isStraight>
 void Lay(const PixelFrame& frame, const Bitmap& bitmap, int originX, int originY,
@@ -88,14 +86,7 @@ Look LookOf(const engine::DrawText& text, const Bitmap* line, const PixelBox& sc
 }
 
 Corners CornersOf(const engine::DrawText& text, const Bitmap& line) {
-    const Vec2 anchorInLine{text.align * line.size.x,
-                            line.baseline - InterFonts::kCapHeight * text.size / 2};
-    const Vec2 topLeftAtRest = glm::round(text.anchor - anchorInLine);
-    Corners corners = kWholeTexture;
-    for (Vec2& corner : corners) {
-        corner = text.anchor + (topLeftAtRest + corner * line.size - text.anchor) * text.stretch;
-    }
-    return corners;
+    return LineCorners(text, line.size, line.baseline);
 }
 
 void ItemPainter::Paint(const engine::DrawQuad& quad, const Bitmap& source,

@@ -10,8 +10,6 @@ namespace {
 
 using engine::Vec2;
 
-const Corners kWholeTexture{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-
 // How much is kept of what is no longer shown, in screenfuls.
 constexpr float kSparePictures = 0.06F;
 constexpr float kSpareLines = 0.03F;
@@ -73,14 +71,7 @@ void Painter::Paint(const engine::DrawQuad& quad) {
 void Painter::Paint(const engine::DrawText& text) {
     const Texture& line = TextureOf(text);
     if (!line.handle) return;
-    const Vec2 anchorInLine{text.align * line.size.x,
-                            line.baseline - InterFonts::kCapHeight * text.size / 2};
-    const Vec2 topLeftAtRest = glm::round(text.anchor - anchorInLine);
-    Corners corners = kWholeTexture;
-    for (Vec2& corner : corners) {
-        corner = text.anchor + (topLeftAtRest + corner * line.size - text.anchor) * text.stretch;
-    }
-    Fill(line, corners, kWholeTexture, text.color);
+    Fill(line, LineCorners(text, line.size, line.baseline), kWholeTexture, text.color);
 }
 
 void Painter::Fill(const Texture& texture, const Corners& corners, const Corners& uv,

@@ -19,19 +19,22 @@ namespace platform {
 
 /// Paints draw lists on the processor, and of each list only the pixels that differ from the last.
 ///
-/// A frame, from its draw list to the boxes that it changed:
-/// 1. `bitmaps.cpp` claims each item's picture or line, decoded and kept while it is shown;
-/// 2. `item_painting.cpp` gives each item's look: the pixels that it may touch, and hides;
+/// A frame, from its draw list to the boxes that it changed, in `PixelPainter::Paint`:
+/// 1. `bitmaps.h` claims each item's picture or line, decoded (on the reader thread of
+///    `picture_reader.cpp`, when it was asked for ahead) and kept while it is shown;
+/// 2. `item_painting.cpp` gives each item's look: the pixels that it may touch, and those it hides;
 /// 3. `damage.cpp` compares the list with the last: the boxes whose pixels change;
-/// 4. `cover.h` paints each box in tiles, each from the highest item that hides all of it, and of
-///    the items above it only the parts that those above them leave in sight;
-/// 5. `item_painting.cpp` paints a part of an item: fills a colour, lays a picture that lies on
-///    whole pixels, or the side of a panel a line at a time, or else
-/// 6. `placements.cpp` resamples a sprite once for where it lies, and keeps it while it lies there:
-///    upright in `resampling.h`, as its blocks come into sight, or whole in bands on threads for a
-///    frame painted whole; turned in `slanted_quads.cpp`, with its sides faded;
-/// 7. `blending.h` lays pixels over those below, and `blending_sse2.h` four at once;
-/// 8. `bitmaps.cpp` then has what the list may show soon read ahead.
+/// 4. `cover.h` cuts each box into tiles, each painted from the highest item that hides all of it,
+///    and of the items above it only the parts that those above them leave in sight;
+/// 5. `item_painting.cpp` paints such a part: fills a colour, lays a picture that lies on whole
+///    pixels or the side of a panel a line at a time, or else
+/// 6. `placements.cpp` resamples a sprite once for where it lies (`quad_fitting.cpp` snaps it to
+///    the pixels) and keeps it while it lies there: upright in `resampling.h`, as its blocks come
+///    into sight, or whole in bands on several threads for a frame painted whole; turned in
+///    `slanted_quads.cpp`, with its sides faded; `texel_map.h` says where each pixel falls in it;
+/// 7. `blending.h` lays pixels over those below, and `blending_sse2.h` four at once, as
+///    `chosen_blends.h` picks;
+/// 8. `bitmaps.h` then has what the list may show soon read ahead.
 class PixelPainter {
 public:
     explicit PixelPainter(ImageSource& images) : bitmaps_(images) {}

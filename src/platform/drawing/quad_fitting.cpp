@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ports/inter_fonts.h"
+
 namespace platform {
 namespace {
 
@@ -98,6 +100,17 @@ Corners Grown(const Corners& values, const DrawQuad& quad, float pixels) {
         }
     }
     return grown;
+}
+
+Corners LineCorners(const engine::DrawText& text, engine::Vec2 size, float baseline) {
+    const engine::Vec2 anchorInLine{text.align * size.x,
+                                    baseline - InterFonts::kCapHeight * text.size / 2};
+    const engine::Vec2 topLeftAtRest = glm::round(text.anchor - anchorInLine);
+    Corners corners = kWholeTexture;
+    for (engine::Vec2& corner : corners) {
+        corner = text.anchor + (topLeftAtRest + corner * size - text.anchor) * text.stretch;
+    }
+    return corners;
 }
 
 }  // namespace platform

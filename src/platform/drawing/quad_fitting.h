@@ -13,6 +13,9 @@ namespace platform {
 
 using Corners = std::array<engine::Vec2, 4>;
 
+/// The points of a whole texture at a quad's corners.
+inline constexpr Corners kWholeTexture{engine::Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
 /// Whether the quad's sides run along the screen's.
 bool IsUpright(const engine::DrawQuad& quad);
 
@@ -21,6 +24,10 @@ bool IsWhole(const engine::DrawQuad& quad);
 
 /// An upright quad's corners moved onto whole pixels, where a picture is sharpest.
 Corners SnappedCorners(const engine::DrawQuad& quad);
+
+/// Where a laid-out line of `size` pixels, with its baseline so far from its top, lies for `text`:
+/// on whole pixels at rest, and stretched about its anchor while it is animated.
+Corners LineCorners(const engine::DrawText& text, engine::Vec2 size, float baseline);
 
 /// The pixels whose centres an upright quad covers.
 PixelBox CoveredBy(const Corners& corners);
