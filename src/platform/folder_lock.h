@@ -20,8 +20,9 @@ struct FolderInUse : std::runtime_error {
 class FolderLock {
 public:
     /// Makes the folder if it is not there. Throws `FolderInUse` when another copy holds it. Where
-    /// no lock can be taken (there is no folder, or its file system has no locks), logs why and
-    /// holds nothing: the app runs as it would without the lock.
+    /// no lock can be taken (the folder cannot be made, or its file system has no locks), logs why
+    /// and holds nothing: the app runs as it would without the lock. An empty `folder` is none, in
+    /// which nothing can be written, and is not locked.
     explicit FolderLock(std::string folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

@@ -165,7 +165,7 @@ std::vector<std::string> WrapLines(engine::Fonts& fonts, std::string_view text, 
 void ShowMessage(const std::string& text) {
     try {
         MessageWindow{text}.Run();
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         // The message has been given already, and this is only another way to see it.
         engine::LogDebug(error.what());
     }

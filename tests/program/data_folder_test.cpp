@@ -106,15 +106,18 @@ TEST_F(DataFolder, BelongsToOneCopyAtATimeAndIsFreeOnceItIsKilled) {
     const std::map<std::string, std::string> files = app.SavedFiles();
 
     const desktop::VirtualDisplay otherDisplay{{640, 360}};
-    desktop::Process second{{ProgramPath(), "--data-dir", app.dataFolder, "--seed", "2"},
-                            otherDisplay.Environment()};
-    otherDisplay.Xdotool({"search", "--sync", "--name", "Card Table", "windowfocus", "--sync"});
-    otherDisplay.Xdotool({"key", "Return"});
-    EXPECT_EQ(second.Wait(), 1);
-    EXPECT_EQ(second.Errors(), fmt::format("cardtable: Card Table is already open with the data "
-                                           "folder {}.\n",
-                                           app.dataFolder));
-    EXPECT_EQ(app.SavedFiles(), files);
+    for (const char* key : {"Return", "Escape"}) {
+        desktop::Process second{{ProgramPath(), "--data-dir", app.dataFolder, "--seed", "2"},
+                                otherDisplay.Environment()};
+        // The message, which the key closes.
+        otherDisplay.Xdotool({"search", "--sync", "--name", "Card Table", "windowfocus", "--sync"});
+        otherDisplay.Xdotool({"key", key});
+        EXPECT_EQ(second.Wait(), 1) << key;
+        EXPECT_EQ(second.Errors(), fmt::format("cardtable: Card Table is already open with the "
+                                               "data folder {}.\n",
+                                               app.dataFolder));
+        EXPECT_EQ(app.SavedFiles(), files);
+    }
 
     app.Tap("Menu");
     app.Tap("Lobby");
