@@ -47,6 +47,15 @@ TEST_F(RealWindow, ShowsTheLobbyAndClosesCleanlyOnASignalOrTheBackKey) {
     ExpectCleanExit();
 }
 
+// At this size the lobby's backdrop is resampled in bands on several threads, all within the first
+// frame, which is painted while the window opens.
+TEST(RealWindowOfTheUsualSize, ShowsTheLobbyFromItsFirstFrame) {
+    WindowedApp app;
+    app.Start();
+    EXPECT_EQ(app.Stop(SIGTERM), 0);
+    EXPECT_THAT(app.Process().Errors(), Not(testing::ContainsRegex("error|warning")));
+}
+
 // Nothing else moves there, so only the resize itself can bring the window up to date.
 TEST_F(RealWindow, RepaintsTheLobbyAndAStartScreenAtOnceAfterAResize) {
     const auto resizeTo = [&](int width, int height) {
