@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -48,11 +49,14 @@ std::vector<char*> Pointers(Strings& strings) {
 std::mutex reportsMutex;
 Strings reports;
 
-/// The lines from a sanitizer's first to the end, since one report may run over several.
+/// The lines from a sanitizer's first report of a fault to the end, since one report may run over
+/// several. A sanitizer that failed to run, as LeakSanitizer may when it cannot stop the threads of
+/// a program that is ending, reported no fault and is passed over.
 void KeepSanitizerReport(const std::string& errors) {
-    std::size_t start = errors.find("Sanitizer");
-    if (start == std::string::npos) start = errors.find("runtime error:");
-    if (start == std::string::npos) return;
+    const std::regex report{"(ERROR|WARNING): [A-Za-z]+Sanitizer:|runtime error:"};
+    std::smatch found;
+    if (!std::regex_search(errors, found, report)) return;
+    std::size_t start = std::size_t(found.position(0));
     start = errors.rfind('\n', start);
     const std::scoped_lock lock{reportsMutex};
     reports.push_back(errors.substr(start == std::string::npos ? 0 : start + 1));
