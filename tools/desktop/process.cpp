@@ -6,11 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <mutex>
-#include <regex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -53,10 +53,13 @@ Strings reports;
 /// several. A sanitizer that failed to run, as LeakSanitizer may when it cannot stop the threads of
 /// a program that is ending, reported no fault and is passed over.
 void KeepSanitizerReport(const std::string& errors) {
-    const std::regex report{"(ERROR|WARNING): [A-Za-z]+Sanitizer:|runtime error:"};
-    std::smatch found;
-    if (!std::regex_search(errors, found, report)) return;
-    std::size_t start = std::size_t(found.position(0));
+    std::size_t start = std::string::npos;
+    for (const char* report :
+         {"ERROR: AddressSanitizer:", "ERROR: LeakSanitizer:", "WARNING: ThreadSanitizer:",
+          "ERROR: ThreadSanitizer:", "runtime error:"}) {
+        start = std::min(start, errors.find(report));
+    }
+    if (start == std::string::npos) return;
     start = errors.rfind('\n', start);
     const std::scoped_lock lock{reportsMutex};
     reports.push_back(errors.substr(start == std::string::npos ? 0 : start + 1));
