@@ -22,8 +22,12 @@ VirtualDisplay::VirtualDisplay(platform::WindowSize size)
 }
 
 std::vector<std::string> VirtualDisplay::Environment(const std::vector<std::string>& more) const {
-    std::vector<std::string> environment{"DISPLAY=" + name_, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
-                                         "SDL_AUDIODRIVER=none"};
+    // Without a session bus, the bus library that SDL loads forks to start one. A fork while other
+    // threads allocate can leave the child stuck in a sanitizer's allocator, and the app waiting on
+    // it; so the bus is one that is not there, which fails at once.
+    std::vector<std::string> environment{
+        "DISPLAY=" + name_, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=none",
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + frameBuffer_ / "no-bus"};
     environment.insert(environment.end(), more.begin(), more.end());
     return environment;
 }
