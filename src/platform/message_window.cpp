@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "platform/drawing/image_source.h"
+#include "platform/drawing/notice.h"
 #include "platform/drawing/pixel_painter.h"
 #include "platform/ports/inter_fonts.h"
 #include "platform/ports/packaged_resources.h"
@@ -39,8 +40,11 @@ std::size_t EarlierEnd(std::string_view text, std::size_t end) {
     return slash != text.npos ? slash + 1 : 0;
 }
 
-std::array<Vec2, 4> Corners(const engine::Rect& box) {
-    return {box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}};
+float HeightOf(std::size_t lines) { return kMargin * 3 + kLineHeight * float(lines) + kButton.y; }
+
+engine::Color Mixed(engine::Color from, engine::Color to, float share) {
+    return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share,
+            from.b + (to.b - from.b) * share, 1};
 }
 
 class MessageWindow {
@@ -56,52 +60,79 @@ public:
         window_.Show();
         SDL_Event event;
         while (SDL_WaitEvent(&event)) {
+            const Button was = button_;
             if (IsClosedBy(event)) return;
-            if (event.type == SDL_WINDOWEVENT) Paint();
+            if (event.type == SDL_WINDOWEVENT || button_ != was) Paint();
         }
     }
 
 private:
+    struct Button {
+        bool isHovered = false;
+        bool isPressed = false;
+
+        bool operator==(const Button&) const = default;
+    };
+
     WindowSize SizeFor(const std::vector<std::string>& lines) {
         float widest = 0;
         for (const std::string& line : lines) {
             widest = std::max(widest, fonts_.Width(line, engine::FontWeight::Regular) * kTextSize);
         }
-        const float height = kMargin * 3 + kLineHeight * float(lines.size()) + kButton.y;
-        return {int(std::ceil(widest + 2 * kMargin)), int(std::ceil(height))};
+        return {int(std::ceil(widest + 2 * kMargin)), int(std::ceil(HeightOf(lines.size())))};
     }
 
     /// In pixels, below the lines in the middle.
     engine::Rect ButtonBox() const {
         const Vec2 size = window_.PixelSize();
         const float unit = window_.PixelsPerPoint();
-        const float bottom = size.y - (size.y - Height() * unit) / 2 - kMargin * unit;
+        const float bottom =
+            size.y - (size.y - HeightOf(lines_.size()) * unit) / 2 - kMargin * unit;
         const Vec2 half = kButton * unit / 2.F;
         const Vec2 centre{size.x / 2, bottom - half.y};
         return {centre - half, centre + half};
     }
 
-    float Height() const { return kMargin * 3 + kLineHeight * float(lines_.size()) + kButton.y; }
+    bool IsOnButton(Vec2 point) const {
+        const engine::Rect button = ButtonBox();
+        return point.x >= button.min.x && point.x < button.max.x && point.y >= button.min.y &&
+               point.y < button.max.y;
+    }
 
-    bool IsClosedBy(const SDL_Event& event) const {
-        const auto isOnButton = [this](Vec2 point) {
-            const engine::Rect button = ButtonBox();
-            return point.x >= button.min.x && point.x < button.max.x && point.y >= button.min.y &&
-                   point.y < button.max.y;
+    /// Follows the pointer over the button, and says whether the event closes the window.
+    bool IsClosedBy(const SDL_Event& event) {
+        const auto inPixels = [this](int x, int y) {
+            return Vec2{float(x), float(y)} * window_.PixelsPerPoint();
         };
-        const float unit = window_.PixelsPerPoint();
         switch (event.type) {
             case SDL_QUIT: return true;
             case SDL_KEYDOWN:
                 return event.key.keysym.sym == SDLK_RETURN ||
                        event.key.keysym.sym == SDLK_KP_ENTER || event.key.keysym.sym == SDLK_ESCAPE;
+            case SDL_MOUSEMOTION:
+                button_.isHovered = IsOnButton(inPixels(event.motion.x, event.motion.y));
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                button_.isPressed = event.button.button == SDL_BUTTON_LEFT &&
+                                    IsOnButton(inPixels(event.button.x, event.button.y));
+                return false;
             case SDL_MOUSEBUTTONUP:
+                button_.isPressed = false;
                 return event.button.button == SDL_BUTTON_LEFT &&
-                       isOnButton(Vec2{float(event.button.x), float(event.button.y)} * unit);
+                       IsOnButton(inPixels(event.button.x, event.button.y));
             case SDL_FINGERUP:
-                return isOnButton(Vec2{event.tfinger.x, event.tfinger.y} * window_.PixelSize());
+                return IsOnButton(Vec2{event.tfinger.x, event.tfinger.y} * window_.PixelSize());
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_LEAVE) button_ = {};
+                return false;
             default: return false;
         }
+    }
+
+    engine::Color ButtonColor() const {
+        if (button_.isPressed) return Mixed(kButtonColor, engine::Color{0, 0, 0, 1}, 0.15F);
+        if (button_.isHovered) return Mixed(kButtonColor, engine::kWhite, 0.2F);
+        return kButtonColor;
     }
 
     void Paint() {
@@ -111,7 +142,7 @@ private:
         const float unit = window_.PixelsPerPoint();
         const engine::Rect screen{{0, 0}, size};
         engine::DrawList list{.screenSize = size, .pixelsPerUnit = unit, .background = kBackground};
-        const float top = (size.y - Height() * unit) / 2 + kMargin * unit;
+        const float top = (size.y - HeightOf(lines_.size()) * unit) / 2 + kMargin * unit;
         for (std::size_t line = 0; line < lines_.size(); ++line) {
             list.items.emplace_back(engine::DrawText{
                 .text = lines_[line],
@@ -122,8 +153,8 @@ private:
                 .clip = screen});
         }
         const engine::Rect button = ButtonBox();
-        list.items.emplace_back(
-            engine::DrawQuad{.corners = Corners(button), .color = kButtonColor, .clip = screen});
+        const float radius = button.Size().y / 2;
+        AddPill(list, button.Center(), button.Size().x / 2 - radius, radius, ButtonColor(), screen);
         list.items.emplace_back(engine::DrawText{.text = "OK",
                                                  .weight = engine::FontWeight::SemiBold,
                                                  .size = kTextSize * unit,
@@ -142,6 +173,7 @@ private:
     PixelPainter painter_{images_};
     std::vector<std::string> lines_;
     Window window_;
+    Button button_;
 };
 
 }  // namespace

@@ -45,6 +45,21 @@ std::optional<Vec2> FindPlace(Vec2 halfSize, Vec2 screen, const std::function<bo
 
 }  // namespace
 
+void AddPill(engine::DrawList& list, Vec2 centre, float reach, float radius, engine::Color color,
+             const engine::Rect& clip) {
+    const float xs[] = {-reach - radius, -reach, reach, reach + radius};
+    const float us[] = {0, 0.5F, 0.5F, 1};
+    for (int piece = 0; piece < 3; ++piece) {
+        list.items.emplace_back(
+            engine::DrawQuad{.sprite = engine::Sprite{"sprites/system/notice"},
+                             .corners = Corners(centre.x + xs[piece], centre.y - radius,
+                                                centre.x + xs[piece + 1], centre.y + radius),
+                             .uv = Corners(us[piece], 0, us[piece + 1], 1),
+                             .color = color,
+                             .clip = clip});
+    }
+}
+
 void Notice::Show(std::string text) {
     text_ = std::move(text);
     secondsLeft_ = kSeconds;
@@ -78,18 +93,7 @@ void Notice::Draw(engine::Fonts& fonts, engine::DrawList& list,
     const Vec2 centre = centreAt(*offset_);
     const engine::Rect screen{{0, 0}, list.screenSize};
 
-    // The two halves of a disc, and its middle stretched between them.
-    const float xs[] = {-reach - radius, -reach, reach, reach + radius};
-    const float us[] = {0, 0.5F, 0.5F, 1};
-    for (int piece = 0; piece < 3; ++piece) {
-        list.items.emplace_back(
-            engine::DrawQuad{.sprite = engine::Sprite{"sprites/system/notice"},
-                             .corners = Corners(centre.x + xs[piece], centre.y - radius,
-                                                centre.x + xs[piece + 1], centre.y + radius),
-                             .uv = Corners(us[piece], 0, us[piece + 1], 1),
-                             .color = engine::kWhite.WithAlpha(alpha),
-                             .clip = screen});
-    }
+    AddPill(list, centre, reach, radius, engine::kWhite.WithAlpha(alpha), screen);
     list.items.emplace_back(engine::DrawText{.text = text_,
                                              .weight = kWeight,
                                              .size = kTextSize * unit,

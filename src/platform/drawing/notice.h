@@ -9,6 +9,12 @@
 
 namespace platform {
 
+/// A bar with round ends, of half the height `radius`, whose straight middle reaches as far as
+/// `reach` from its centre on either side: two halves of a disc, and the disc's middle stretched
+/// between them.
+void AddPill(engine::DrawList& list, engine::Vec2 centre, float reach, float radius,
+             engine::Color color, const engine::Rect& clip);
+
 /// A line from the host itself, shown over the scene for a moment as a phone's system would.
 class Notice {
 public:
