@@ -20,6 +20,8 @@ bool SavedGame::Write(core::GameState state, const std::function<void()>& write)
         const bool isDealt = state != core::GameState::GS_WAITING_FOR_START;
         if (!isDealt && files_.Exists(name_)) return false;
         write();
+    } catch (const engine::NotSavedError&) {
+        return false;
     } catch (const engine::IoError& error) {
         engine::LogError(fmt::format("Could not save \"{}\": {}", name_, error.what()));
         return false;

@@ -16,34 +16,52 @@ namespace platform {
 
 FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
     if (folder_.empty()) return;
-    const auto goUnlocked = [this](std::string_view why) {
-        engine::LogWarning(
-            fmt::format("the data folder {} is not locked, so another copy of the "
-                        "app could use it at the same time: {}",
-                        folder_, why));
-    };
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    // The folder itself is locked, since a file in it could be removed or replaced by anyone.
+    std::error_code makeError;
+    std::filesystem::create_directories(folder_, makeError);
     // Without O_CLOEXEC a program that the app starts would hold the lock after the app ends.
     descriptor_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Its files can still be reached through an opening that needs no permission to read.
+    if (descriptor_ < 0 && errno == EACCES) {
+        descriptor_ = open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
     if (descriptor_ < 0) {
-        goUnlocked(std::strerror(errno));
+        const std::string why = makeError ? "cannot make it: " + makeError.message()
+                                          : std::string{"cannot open it: "} + std::strerror(errno);
+        engine::LogWarning(
+            fmt::format("nothing will be saved in the data folder {}: {}", folder_, why));
         return;
     }
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    isHeld_ = Lock();
+}
+
+/// Whether the folder is held. Throws `FolderInUse` when another copy holds it.
+bool FolderLock::Lock() {
+    int locked = descriptor_;
+    if ((fcntl(descriptor_, F_GETFL) & O_PATH) != 0) {
+        // A lock on an O_PATH opening fails, and the folder cannot be opened otherwise.
+        lockFile_ = openat(descriptor_, kLockFile,
+                           O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        locked = lockFile_;
+    }
+    if (locked >= 0 && flock(locked, LOCK_EX | LOCK_NB) == 0) return true;
 
     const int cause = errno;
-    close(std::exchange(descriptor_, -1));
     if (cause == EWOULDBLOCK) {
+        close(std::exchange(descriptor_, -1));
+        if (lockFile_ >= 0) close(std::exchange(lockFile_, -1));
         std::string_view name = folder_;
         if (name.size() > 1 && name.ends_with('/')) name.remove_suffix(1);
         throw FolderInUse(fmt::format("Card Table is already open with the data folder {}.", name));
     }
-    goUnlocked(std::strerror(cause));
+    engine::LogWarning(
+        fmt::format("the data folder {} is not locked, so another copy of the "
+                    "app could use it at the same time: {}",
+                    folder_, std::strerror(cause)));
+    return false;
 }
 
 FolderLock::~FolderLock() {
+    if (lockFile_ >= 0) close(lockFile_);
     if (descriptor_ >= 0) close(descriptor_);
 }
 

@@ -15,25 +15,39 @@ struct FolderInUse : std::runtime_error {
 /// writes anything there until it ends. Each copy keeps its files in memory and writes them whole,
 /// so two on one folder would lose each other's counts and games.
 ///
-/// The lock is the system's own on the folder, which it drops when the process ends in any way, so
-/// a copy that was killed never stands in the way of the next, and no file is left behind.
+/// The folder is opened once, and its files are reached through that opening alone, so a copy
+/// goes on with the folder that it holds whatever becomes of its name. The lock is the system's
+/// own on the folder, which it drops when the process ends in any way, so a copy that was killed
+/// never stands in the way of the next. A folder that can be written but not read cannot be locked
+/// itself, and is held by a lock on the file `lock` in it.
 class FolderLock {
 public:
+    /// The file that holds a folder which cannot be read.
+    static constexpr const char* kLockFile = "lock";
+
     /// Makes the folder if it is not there. Throws `FolderInUse` when another copy holds it. Where
-    /// no lock can be taken (the folder cannot be made, or its file system has no locks), logs why
-    /// and holds nothing: the app runs as it would without the lock. An empty `folder` is none, in
-    /// which nothing can be written, and is not locked.
+    /// the folder cannot be made or opened, logs that nothing will be saved and why. Where it opens
+    /// but no lock can be taken (its file system has none), logs why and uses it unlocked. An empty
+    /// `folder` is none, in which nothing can be written, and is not locked.
     explicit FolderLock(std::string folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    /// The name that it was opened by.
     const std::string& Folder() const { return folder_; }
-    bool IsHeld() const { return descriptor_ >= 0; }
+    /// The opened folder, to reach its files by, or -1 when there is none.
+    int Descriptor() const { return descriptor_; }
+    bool IsHeld() const { return isHeld_; }
 
 private:
+    bool Lock();
+
     std::string folder_;
     int descriptor_ = -1;
+    /// The file `lock`, in a folder that cannot be read.
+    int lockFile_ = -1;
+    bool isHeld_ = false;
 };
 
 }  // namespace platform

@@ -53,7 +53,7 @@ Host::Host(const std::string& assetsFolder, const Options& options)
       drawing_(options.drawing),
       resources_(assetsFolder),
       random_(options.seed ? *options.seed : FreshSeed()),
-      files_(dataFolder_.Folder()) {}
+      files_(dataFolder_) {}
 
 engine::Ports Host::Ports() { return {random_, files_, resources_, fonts_, audio_, web_, device_}; }
 

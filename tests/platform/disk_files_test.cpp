@@ -1,6 +1,7 @@
 #include "platform/ports/disk_files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 
 #include "desktop/temporary_folder.h"
 #include "engine/base/errors.h"
+#include "platform/folder_lock.h"
 
 namespace platform {
 namespace {
@@ -32,9 +34,18 @@ void MakeFile(const std::string& path, std::string_view bytes = "", off_t size =
     close(file);
 }
 
+/// The files of a folder, as a copy of the app holds them.
+struct HeldFiles {
+    explicit HeldFiles(const std::string& folder) : lock(folder) {}
+
+    FolderLock lock;
+    DiskFiles files{lock};
+};
+
 struct DiskFilesTest : testing::Test {
     desktop::TemporaryFolder folder;
-    DiskFiles files{folder / "not/yet/made"};
+    HeldFiles held{folder / "not/yet/made"};
+    DiskFiles& files = held.files;
 };
 
 TEST_F(DiskFilesTest, KeepsReplacesAndRemovesAnyBytes) {
@@ -68,10 +79,12 @@ TEST_F(DiskFilesTest, ANameCannotLeaveTheFolder) {
 
 TEST_F(DiskFilesTest, AnUnusableFolderIsEmptyAndRefusesWrites) {
     for (const char* path : {"", "/dev/null/cardtable"}) {
-        DiskFiles unusable{path};
+        HeldFiles none{path};
+        DiskFiles& unusable = none.files;
         EXPECT_FALSE(unusable.Exists("game"));
         EXPECT_THROW(unusable.Read("game"), engine::FileNotFoundError);
-        EXPECT_THROW(unusable.WriteNew("game", "x"), engine::IoError);
+        // Which the lock has said already.
+        EXPECT_THROW(unusable.WriteNew("game", "x"), engine::NotSavedError);
         unusable.Remove("game");
     }
 }
@@ -87,7 +100,8 @@ TEST_F(DiskFilesTest, OnlyARegularFileOfASaneSizeIsReadAndNothingWaits) {
         std::filesystem::create_symlink(target, folder / name);
     }
 
-    DiskFiles data{folder.Path()};
+    HeldFiles held{folder.Path()};
+    DiskFiles& data = held.files;
     EXPECT_EQ(data.Read("largest").size(), engine::Files::kLargestFile);
     for (const char* name : {"pipe", "huge", "zero", "urandom", "null", "dir"}) {
         auto read = std::async(std::launch::async, [&] { return data.Read(name); });
@@ -102,8 +116,10 @@ TEST_F(DiskFilesTest, OnlyARegularFileOfASaneSizeIsReadAndNothingWaits) {
 TEST_F(DiskFilesTest, ASaveOpensNothingThatStoodThereAndCopiesDoNotMeet) {
     std::filesystem::create_directories(folder / "elsewhere");
     const std::string target = folder / "elsewhere/precious";
-    DiskFiles own{folder / "data"};
-    DiskFiles other{folder / "data"};
+    // As copies on a folder that cannot be locked.
+    const FolderLock lock{folder / "data"};
+    DiskFiles own{lock};
+    DiskFiles other{lock};
     Save(own, "game", "first");
     for (const char* planted : {"game.tmp", "game.new"}) {
         std::filesystem::create_symlink(target, folder / ("data/" + std::string(planted)));
@@ -119,26 +135,27 @@ TEST_F(DiskFilesTest, ASaveOpensNothingThatStoodThereAndCopiesDoNotMeet) {
     EXPECT_EQ(platform::ReadFile(target), "kept");
 }
 
-TEST_F(DiskFilesTest, StartingRemovesTheTemporaryFilesOfRunsThatHaveEnded) {
+TEST_F(DiskFilesTest, StartingRemovesEveryTemporaryFileOnceTheFolderIsHeld) {
     const std::string data = folder / "data";
     std::filesystem::create_directories(data);
-    DiskFiles running{data};
-    const std::string ours = running.WriteNew("game", "being written");
-    const std::string kept[] = {"game", "game.tmp.json", ours};
-    // Process ids above the kernel's largest, which cannot be running.
-    for (const char* name : {"game", "game.tmp.json", "game.tmp", "deck.4194305-0a.tmp",
-                             "deck.x-1.tmp", "preferences.json.999999999-ff.tmp"}) {
+    // A run that ended as it saved.
+    HeldFiles{data}.files.WriteNew("game", "being written");
+    // Named for processes that are running, for none that can, and as older makes named them.
+    const std::string running = fmt::format("deck.{}-0a.tmp", getpid());
+    for (const std::string name :
+         {"game", "game.tmp.json", "game.tmp", "vornel.1-deadbeef.tmp", running.c_str(),
+          "deck.x-1.tmp", "preferences.json.999999999-ff.tmp"}) {
         MakeFile(data + '/' + name);
     }
     MakeFile(folder / "game");
     std::filesystem::create_symlink(folder / "game", data + "/link.tmp");
 
-    const DiskFiles starting{data};
+    const HeldFiles starting{data};
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(data)) {
         left.push_back(entry.path().filename());
     }
-    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+    EXPECT_THAT(left, testing::UnorderedElementsAre("game", "game.tmp.json"));
     EXPECT_TRUE(std::filesystem::exists(folder / "game"));
 }
 

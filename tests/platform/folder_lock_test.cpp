@@ -1,18 +1,57 @@
 #include "platform/folder_lock.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "desktop/temporary_folder.h"
 #include "engine/base/log.h"
+#include "platform/ports/disk_files.h"
 
 namespace platform {
 namespace {
 
 using testing::HasSubstr;
+
+/// The warnings that are logged while it lives.
+struct Warnings {
+    std::vector<std::string> lines;
+    const engine::LogListener log{[this](engine::LogType type, std::string_view line) {
+        if (type == engine::LogType::Warning) lines.emplace_back(line);
+    }};
+};
+
+/// Runs `test` in a child process as a user whom permissions bind: as nobody where the tests run
+/// as root, who may read and write anywhere. Gives what `test` gives, which is empty when it found
+/// nothing wrong.
+std::string AsAUserWhomPermissionsBind(const std::function<std::string()>& test) {
+    std::FILE* const answer = std::tmpfile();
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        const bool isBound = getuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 &&
+                                               setuid(kNobody) == 0);
+        const std::string found = isBound ? test() : "cannot become nobody";
+        std::fputs(found.c_str(), answer);
+        std::fflush(answer);
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::string found(4096, '\0');
+    std::rewind(answer);
+    found.resize(std::fread(found.data(), 1, found.size(), answer));
+    std::fclose(answer);
+    return WIFEXITED(status) ? found : "the child process crashed";
+}
 
 // Two locks of one process on one folder meet as those of two processes do, since each opens the
 // folder anew.
@@ -35,22 +74,62 @@ TEST(FolderLock, HoldsTheFolderAgainstASecondCopyUntilItIsGone) {
     EXPECT_TRUE(FolderLock{folder}.IsHeld());
 }
 
-TEST(FolderLock, AFolderThatCannotBeLockedIsUsedUnlockedAndSaysSo) {
+// Such a folder cannot be opened to lock it, but its files can be reached.
+TEST(FolderLock, HoldsAFolderThatCanBeWrittenButNotRead) {
+    const desktop::TemporaryFolder scratch;
+    const std::string folder = scratch / "data";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(chmod(scratch.Path().c_str(), 0711), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0333), 0);
+
+    EXPECT_EQ(AsAUserWhomPermissionsBind([&]() -> std::string {
+                  const Warnings warnings;
+                  {
+                      const FolderLock first{folder};
+                      if (!first.IsHeld()) return "not held";
+                      try {
+                          const FolderLock second{folder};
+                          return "a second copy took the folder";
+                      } catch (const FolderInUse&) {
+                      }
+                      DiskFiles files{first};
+                      files.Rename(files.WriteNew("game", "saved"), "game");
+                      if (files.Read("game") != "saved") return "not saved";
+                  }
+                  if (!FolderLock{folder}.IsHeld()) return "not held after the first has gone";
+                  return warnings.lines.empty() ? "" : warnings.lines[0];
+              }),
+              "");
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    EXPECT_TRUE(std::filesystem::exists(scratch / "data/game"));
+}
+
+TEST(FolderLock, AFolderThatCannotBeMadeSaysWhyOnce) {
     const desktop::TemporaryFolder scratch;
     std::ofstream{scratch / "file"} << "in the way";
-    std::vector<std::string> warnings;
-    const engine::LogListener log{[&](engine::LogType type, std::string_view line) {
-        if (type == engine::LogType::Warning) warnings.emplace_back(line);
-    }};
+    const std::string closed = scratch / "closed";
+    std::filesystem::create_directories(closed);
+    ASSERT_EQ(chmod(scratch.Path().c_str(), 0711), 0);
+    ASSERT_EQ(chmod(closed.c_str(), 0555), 0);
+    {
+        const Warnings warnings;
+        EXPECT_FALSE(FolderLock{scratch / "file/data"}.IsHeld());
+        ASSERT_EQ(warnings.lines.size(), 1U);
+        EXPECT_THAT(warnings.lines[0], HasSubstr("nothing will be saved in the data folder"));
+        EXPECT_THAT(warnings.lines[0], HasSubstr("file/data: cannot make it: Not a directory"));
 
-    EXPECT_FALSE(FolderLock{scratch / "file/data"}.IsHeld());
-    ASSERT_EQ(warnings.size(), 1U);
-    EXPECT_THAT(warnings[0], HasSubstr("file/data is not locked"));
-    EXPECT_THAT(warnings[0], HasSubstr("Not a directory"));
-
-    // There is no folder to hold, and nothing can be written.
-    EXPECT_FALSE(FolderLock{""}.IsHeld());
-    EXPECT_EQ(warnings.size(), 1U);
+        // There is no folder to hold, and nothing can be written, which was said where it was
+        // found.
+        EXPECT_FALSE(FolderLock{""}.IsHeld());
+        EXPECT_EQ(warnings.lines.size(), 1U);
+    }
+    // The reason is the making's, not that of the opening that follows it.
+    EXPECT_THAT(AsAUserWhomPermissionsBind([&] {
+                    const Warnings warnings;
+                    FolderLock{closed + "/data"};
+                    return warnings.lines.size() == 1 ? warnings.lines[0] : "not one warning";
+                }),
+                HasSubstr("closed/data: cannot make it: Permission denied"));
 }
 
 }  // namespace

@@ -133,5 +133,86 @@ TEST_F(DataFolder, BelongsToOneCopyAtATimeAndIsFreeOnceItIsKilled) {
     EXPECT_EQ(app.Stop(SIGTERM), 0);
 }
 
+/// What becomes of the first copy's folder before a second copy starts on its name.
+enum class Fate { Moved, Deleted, Repointed };
+
+struct TheNameOfAHeldFolder : testing::TestWithParam<Fate> {
+    int PlaysOfVornel(const std::string& folder) {
+        const auto preferences =
+            nlohmann::json::parse(platform::ReadFile(folder + "/preferences.json"));
+        return preferences.value("vornel.count.play", 0);
+    }
+    static int Count(const std::string& text, const std::string& part) {
+        int count = 0;
+        for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+        return count;
+    }
+
+    WindowedApp first{{640, 360}};
+    WindowedApp second{{640, 360}};
+    const std::string name = first.dataFolder;
+    const std::string held = GetParam() == Fate::Repointed ? first.scratch / "one" : name;
+};
+
+// Each copy keeps to the folder that it holds, and the first says where that went, or that nothing
+// more is saved.
+TEST_P(TheNameOfAHeldFolder, NeverLeadsACopyToWriteIntoAFolderThatAnotherHolds) {
+    std::filesystem::create_directories(held);
+    std::filesystem::create_directories(first.scratch / "two");
+    if (held != name) std::filesystem::create_directory_symlink(held, name);
+    std::ofstream{held + "/preferences.json"} << R"({"vornel.count.play": 20})";
+    first.Start();
+
+    std::string now = held;
+    switch (GetParam()) {
+        case Fate::Moved: std::filesystem::rename(held, now = name + ".old"); break;
+        case Fate::Deleted: std::filesystem::remove_all(held); break;
+        case Fate::Repointed:
+            std::filesystem::create_directory_symlink(first.scratch / "two", name + ".new");
+            std::filesystem::rename(name + ".new", name);
+            break;
+    }
+    second.dataFolder = name;
+    second.Start();
+    second.Tap("Vornel");
+    second.Tap("New Game");
+    second.Settle();
+    const std::map<std::string, std::string> secondFiles = second.SavedFiles();
+    EXPECT_EQ(PlaysOfVornel(name), 1);
+
+    first.Tap("Vornel");
+    first.Tap("New Game");
+    first.Settle();
+    EXPECT_EQ(first.Stop(SIGTERM), 0);
+    EXPECT_EQ(second.SavedFiles(), secondFiles);
+    const std::string log = first.Process().Errors();
+    if (GetParam() == Fate::Deleted) {
+        EXPECT_EQ(Count(log, "the data folder " + name +
+                                 " was deleted while the app was open, so "
+                                 "nothing more will be saved"),
+                  1)
+            << log;
+    } else {
+        EXPECT_EQ(PlaysOfVornel(now), 21);
+        EXPECT_TRUE(std::filesystem::exists(now + "/vornel"));
+        EXPECT_EQ(Count(log, "the name " + name +
+                                 " no longer leads to the data folder that the "
+                                 "app opened, so it goes on saving in that "
+                                 "folder, which is now " +
+                                 now + "\n"),
+                  1)
+            << log;
+    }
+    EXPECT_EQ(second.Stop(SIGTERM), 0);
+}
+
+std::string NameOf(const testing::TestParamInfo<Fate>& fate) {
+    constexpr const char* kNames[] = {"Moved", "Deleted", "Repointed"};
+    return kNames[int(fate.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFolder, TheNameOfAHeldFolder,
+                         testing::Values(Fate::Moved, Fate::Deleted, Fate::Repointed), NameOf);
+
 }  // namespace
 }  // namespace program

@@ -75,7 +75,7 @@ TEST_F(RealGame, PlaysOnThroughAHangUpThatItWasStartedToIgnore) {
     EXPECT_EQ(app.Stop(SIGTERM), 0);
 }
 
-TEST_F(RealGame, PlaysOnAndSaysWhyWhenItCannotSave) {
+TEST_F(RealGame, PlaysOnAndSaysOnceWhyItCannotSave) {
     // Permissions would not stop root, but nobody can make a folder inside a file.
     std::ofstream{app.scratch / "file"} << "in the way";
     app.dataFolder = app.scratch / "file/data";
@@ -83,11 +83,13 @@ TEST_F(RealGame, PlaysOnAndSaysWhyWhenItCannotSave) {
     SitDownAndTap("New Game");
     PlayACard();
     EXPECT_EQ(Hand().size(), 12U);
-    const std::string logOfPlay = app.Process().Errors();
-    EXPECT_THAT(logOfPlay, testing::ContainsRegex("preferences were not saved.*Not a directory"));
-
     EXPECT_EQ(app.Stop(SIGTERM), 0);
-    EXPECT_THAT(app.Process().Errors().substr(logOfPlay.size()), HasSubstr("Not a directory"));
+    // At the start, and not again at each save.
+    const std::string errors = app.Process().Errors();
+    EXPECT_THAT(errors,
+                testing::StartsWith("warning: nothing will be saved in the data folder " +
+                                    app.dataFolder + ": cannot make it: Not a directory\n"));
+    EXPECT_EQ(errors.find("Not a directory"), errors.rfind("Not a directory")) << errors;
 }
 
 }  // namespace

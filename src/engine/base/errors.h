@@ -14,6 +14,12 @@ struct FileNotFoundError : IoError {
     using IoError::IoError;
 };
 
+/// Nothing can be written in the data folder at all, which the files port has logged once already.
+/// Whoever would log a failure to save passes over this one.
+struct NotSavedError : IoError {
+    using IoError::IoError;
+};
+
 /// Stored or received data is not well formed, or cannot be what it claims to be.
 struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -139,6 +139,8 @@ void Preferences::Flush() {
     if (!std::exchange(isChanged_, false)) return;
     try {
         WriteAtomically(files_, kFileName, Print(values_));
+    } catch (const NotSavedError&) {
+        // The files port has said so once, and would say nothing new.
     } catch (const IoError& error) {
         LogError(fmt::format("the preferences were not saved: {}", error.what()));
     }

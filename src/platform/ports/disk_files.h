@@ -6,34 +6,41 @@
 
 namespace platform {
 
-/// The user's usual folder for this app's data, or empty when the system cannot give one.
+class FolderLock;
+
+/// The user's usual folder for this app's data, or empty, after logging why, when the system
+/// cannot give one.
 std::string UserDataFolder();
 
-/// Files in one folder, which is made when the first is written.
+/// The files of the folder that a `FolderLock` opened, reached through that opening wherever the
+/// folder goes, so that nothing is ever written into a folder that another copy holds.
 class DiskFiles final : public engine::Files {
 public:
-    /// With an empty `folder` no file exists and none can be written. Removes the temporary files
-    /// of runs that were stopped in the middle of a save; those of running copies stay.
-    explicit DiskFiles(std::string folder);
+    /// With no folder, no file exists and none can be written. Removes the temporary files that
+    /// runs stopped in the middle of a save: all of them in a folder that is held, and only those
+    /// of copies that have ended in one that could not be locked.
+    explicit DiskFiles(const FolderLock& folder);
 
     bool Exists(const std::string& name) const override;
     std::string Read(const std::string& name) const override;
+    /// Throws `engine::NotSavedError` where there is no folder, or it has been deleted, and logs
+    /// that once. Logs once too that the folder has left its name, and where it is now.
     std::string WriteNew(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
     void Remove(const std::string& name) override;
 
 private:
-    void RemoveLeftovers() const;
+    void RemoveLeftovers(bool isHeld) const;
+    void FollowTheFolder();
     std::string PathOf(const std::string& name) const;
 
     std::string folder_;
+    int descriptor_;
+    bool hasSaidMoved_ = false;
+    bool hasSaidDeleted_ = false;
 };
 
 /// All of any file. Throws as `engine::Files::Read` does.
 std::string ReadFile(const std::string& path);
-
-/// All of a regular file of at most `limit` bytes, without waiting on a pipe. Throws as
-/// `engine::Files::Read` does.
-std::string ReadDataFile(const std::string& path, std::size_t limit);
 
 }  // namespace platform

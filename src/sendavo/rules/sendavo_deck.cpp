@@ -48,6 +48,8 @@ std::shared_ptr<SendavoDeck> SendavoDeck::LoadOrFresh(const engine::Files& files
 void SendavoDeck::TrySave(engine::Files& files) const {
     try {
         Save(files);
+    } catch (const engine::NotSavedError&) {
+        // The files port has said so once, and would say nothing new.
     } catch (const engine::IoError& error) {
         engine::LogWarning(std::string{"Unable to save the deck: "} + error.what());
     }
