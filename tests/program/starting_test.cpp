@@ -39,6 +39,17 @@ TEST(Starting, WhatCannotRunSaysWhyInOneLine) {
     ExpectRefusal(Process{{ProgramPath(), "--data-dir", "data"}, kNoDisplay}, 1, "no display");
 }
 
+TEST(Starting, WithNoDataFolderSaysOnceThatNothingWillBeSaved) {
+    Strings environment = kNoDisplay;
+    environment.insert(environment.end(), {"HOME", "XDG_DATA_HOME"});
+    Process process{{ProgramPath()}, environment};
+    EXPECT_EQ(process.Wait(), 1);
+    EXPECT_THAT(
+        process.Errors(),
+        testing::MatchesRegex("warning: nothing will be saved, since there is no data "
+                              "folder: [^\n]*HOME[^\n]*\ncardtable: [^\n]*no display[^\n]*\n"));
+}
+
 TEST(Starting, TheInstalledAppRunsAndMissesAnAsset) {
     WindowedApp app{{640, 360}};
     const std::string prefix = app.scratch / "prefix";
