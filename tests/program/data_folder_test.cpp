@@ -63,12 +63,14 @@ TEST_F(DataFolder, AnEndlessDeviceAsTheSavedGameGivesANewGameInLittleMemory) {
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(In("vornel"))));
 }
 
-TEST_F(DataFolder, ALinkAtATemporaryNameKeepsItsTarget) {
+TEST_F(DataFolder, EveryTemporaryFileGoesAtStartAndALinkThereKeepsItsTarget) {
     const std::string target = app.scratch / "precious";
     std::ofstream{target} << "kept";
     for (const char* name : {"vornel.tmp", "preferences.json.tmp", "deck.vornel.4194305-0.tmp"}) {
         std::filesystem::create_symlink(target, In(name));
     }
+    // Named for a process that runs, which is no copy of the app on this folder.
+    std::ofstream{In("vornel.1-deadbeef.tmp")} << "left";
     SitDownAndTap("New Game");
     EXPECT_EQ(app.Stop(SIGTERM), 0);
     EXPECT_EQ(platform::ReadFile(target), "kept");
@@ -184,7 +186,7 @@ TEST_P(TheNameOfAHeldFolder, NeverLeadsACopyToWriteIntoAFolderThatAnotherHolds) 
     first.Tap("New Game");
     first.Settle();
     EXPECT_EQ(first.Stop(SIGTERM), 0);
-    EXPECT_EQ(second.SavedFiles(), secondFiles);
+    EXPECT_EQ(second.SavedFiles(), secondFiles) << first.Process().Errors();
     const std::string log = first.Process().Errors();
     if (GetParam() == Fate::Deleted) {
         EXPECT_EQ(Count(log, "the data folder " + name +
@@ -193,7 +195,7 @@ TEST_P(TheNameOfAHeldFolder, NeverLeadsACopyToWriteIntoAFolderThatAnotherHolds) 
                   1)
             << log;
     } else {
-        EXPECT_EQ(PlaysOfVornel(now), 21);
+        EXPECT_EQ(PlaysOfVornel(now), 21) << log;
         EXPECT_TRUE(std::filesystem::exists(now + "/vornel"));
         EXPECT_EQ(Count(log, "the name " + name +
                                  " no longer leads to the data folder that the "
