@@ -60,7 +60,7 @@ void WindowedApp::Start() {
         screen_.emplace(AssetsPath(), size_, drawing);
         drawing_ = drawing;
     }
-    twin_.emplace(*screen_, seed);
+    twin_.emplace(*screen_, seed, overrides);
     fakes::MemoryFiles& files = twin_->outside.files;
     files.contents = SavedFiles();
     std::erase_if(files.contents, [&](const auto& file) {
@@ -73,6 +73,11 @@ void WindowedApp::Start() {
     std::vector<std::string> line = command;
     line.insert(line.end(), {"--data-dir", dataFolder, "--seed", std::to_string(seed), "--size",
                              fmt::format("{}x{}", size_.width, size_.height)});
+    if (overrides != "{}") {
+        const std::string config = scratch / "config.json";
+        std::ofstream{config} << overrides;
+        line.insert(line.end(), {"--config", config});
+    }
     process_.emplace(line, display.Environment(environment));
     Settle();
 }

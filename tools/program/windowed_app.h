@@ -56,6 +56,8 @@ public:
     std::vector<std::string> environment;
     std::string dataFolder = scratch / "data";
     std::uint64_t seed = 1;
+    /// What a file for --config holds, for the program and its twin alike.
+    std::string overrides = "{}";
 
 private:
     platform::WindowSize size_;

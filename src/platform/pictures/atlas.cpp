@@ -1,7 +1,12 @@
 #include "platform/pictures/atlas.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -40,10 +45,16 @@ std::string Atlas::Bake(const std::string& name, const Image& largest) {
     return name + header.str() + '\n' + pictures;
 }
 
-Atlas::Atlas(const std::string& path) : file_(path, std::ios::binary | std::ios::ate) {
-    const std::streamoff end = file_.tellg();
+Atlas::Atlas(const std::string& path) : file_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    struct stat status {};
+    const std::streamoff end = file_ >= 0 && fstat(file_, &status) == 0 ? status.st_size : 0;
     std::streamoff offset = 0;
-    for (std::string line; offset < end && std::getline(file_.seekg(offset), line);) {
+    constexpr std::streamsize kLongestLine = 4096;
+    for (std::string line; offset < end; line.clear()) {
+        line = ReadAt(offset, std::min<std::streamoff>(end - offset, kLongestLine));
+        const std::size_t lineEnd = line.find('\n');
+        if (lineEnd == line.npos) break;
+        line.resize(lineEnd);
         offset += std::streamoff(line.size()) + 1;
         std::istringstream header{line};
         std::string name;
@@ -55,14 +66,30 @@ Atlas::Atlas(const std::string& path) : file_(path, std::ios::binary | std::ios:
             sprites_[name].push_back(picture);
         }
     }
-    if (offset != end || sprites_.empty()) throw std::runtime_error("damaged asset: " + path);
+    if (offset != end || sprites_.empty()) {
+        if (file_ >= 0) close(file_);
+        throw std::runtime_error("damaged asset: " + path);
+    }
+}
+
+Atlas::~Atlas() { close(file_); }
+
+std::string Atlas::ReadAt(std::streamoff offset, std::streamsize length) const {
+    std::string bytes(std::size_t(length), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count =
+            pread(file_, bytes.data() + done, bytes.size() - done, off_t(offset) + off_t(done));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        done += std::size_t(count);
+    }
+    bytes.resize(done);
+    return bytes;
 }
 
 std::string Atlas::ReadBytes(const Picture& picture) {
-    std::string png(picture.length, '\0');
-    file_.clear();
-    file_.seekg(picture.offset).read(png.data(), picture.length);
-    return png;
+    return ReadAt(picture.offset, picture.length);
 }
 
 std::optional<Image> Atlas::Read(const Picture& picture) {

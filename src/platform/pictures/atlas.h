@@ -1,6 +1,6 @@
 #pragma once
 
-#include <fstream>
+#include <ios>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,14 +31,21 @@ public:
 
     /// Throws `std::runtime_error` when the file is missing or cut short.
     explicit Atlas(const std::string& path);
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
 
     const Index& Sprites() const { return sprites_; }
     std::optional<Image> Read(const Picture& picture);
-    /// The PNG of a picture.
+    /// The PNG of a picture. Pictures may be read on several threads at once.
     std::string ReadBytes(const Picture& picture);
 
 private:
-    std::ifstream file_;
+    /// At most `length` bytes from `offset` on: fewer only at the end of the file.
+    std::string ReadAt(std::streamoff offset, std::streamsize length) const;
+
+    /// Opened close-on-exec, so that no program that the app starts holds it.
+    int file_ = -1;
     Index sprites_;
 };
 

@@ -4,8 +4,15 @@
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/log.h"
 
@@ -32,6 +39,46 @@ SDL_Haptic* OpenFirstRumbler() {
 bool IsWebAddress(const std::string& url) {
     return (url.starts_with("http://") || url.starts_with("https://")) &&
            std::none_of(url.begin(), url.end(), [](unsigned char byte) { return byte <= ' '; });
+}
+
+/// Runs the system's opener of pages and waits for it, which hands the page to a browser and ends.
+/// It gets standard input, output and error alone of the app's open files. Empty, or why not.
+std::string OpenInBrowser(const std::string& url) {
+    std::vector<char*> environment;
+    // A preloaded library of whoever started the app is no business of the browser's.
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view{*variable}.starts_with("LD_PRELOAD="))
+            environment.push_back(*variable);
+    }
+    environment.push_back(nullptr);
+    std::string program = "xdg-open";
+    std::string page = url;
+    char* const arguments[] = {program.data(), page.data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    pid_t child = 0;
+    const int error =
+        posix_spawnp(&child, program.c_str(), &actions, &attributes, arguments, environment.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error) return fmt::format("cannot run {}: {}", program, std::strerror(error));
+
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return fmt::format("{} was lost: {}", program, std::strerror(errno));
+    }
+    if (!WIFEXITED(status))
+        return fmt::format("{} was ended by signal {}", program, WTERMSIG(status));
+    if (WEXITSTATUS(status) == 0) return "";
+    return fmt::format("{} ended with status {}", program, WEXITSTATUS(status));
 }
 
 bool IsConnection(const ifaddrs& link) {
@@ -67,8 +114,8 @@ void DesktopDevice::OpenUrl(const std::string& url) {
     if (!IsWebAddress(url)) {
         if (!url.empty()) engine::LogWarning("Not a web address: " + url);
         tell_("There is no page to open");
-    } else if (SDL_OpenURL(url.c_str()) != 0) {
-        engine::LogWarning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+    } else if (const std::string failure = OpenInBrowser(url); !failure.empty()) {
+        engine::LogWarning(fmt::format("Cannot open {}: {}", url, failure));
         tell_("The page could not be opened");
     }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "platform/owned.h"
+#include "platform/ports/disk_files.h"
 #include "platform/shared_library.h"
 
 namespace platform {
@@ -38,7 +39,10 @@ std::vector<Mix::Sample> LoadSamples(const std::string& path, float pitch) {
     SDL_AudioSpec format;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &format, &bytes, &length)) {
+    // Read here, since SDL would open the file without O_CLOEXEC.
+    const std::string file = ReadFile(path);
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1, &format, &bytes,
+                        &length)) {
         throw std::runtime_error(SDL_GetError());
     }
     const Owned<Uint8> owner{bytes};

@@ -2,13 +2,18 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace platform {
 
 Font::Font(const std::string& path) {
     if (TTF_Init() != 0) throw std::runtime_error(SDL_GetError());
-    font_ = TTF_OpenFont(path.c_str(), kStepsPerPixel);
+    // SDL would open the file without O_CLOEXEC, and a program that the app starts would hold it.
+    std::FILE* const file = std::fopen(path.c_str(), "rbe");
+    SDL_RWops* const stream = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+    if (file && !stream) std::fclose(file);
+    font_ = stream ? TTF_OpenFontRW(stream, 1, kStepsPerPixel) : nullptr;
     if (font_) return;
     TTF_Quit();
     throw std::runtime_error("damaged asset: " + path);

@@ -1,6 +1,8 @@
 #include "platform/type/width_table.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <stdexcept>
 
 #include "platform/type/font.h"
@@ -21,10 +23,10 @@ std::string WidthTable::Bake(Font& font) {
 }
 
 WidthTable::WidthTable(const std::string& path) {
-    std::ifstream file{path, std::ios::binary};
-    if (!file.read(reinterpret_cast<char*>(&steps_), sizeof steps_)) {
-        throw std::runtime_error("damaged asset: " + path);
-    }
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool isWhole = file >= 0 && read(file, &steps_, sizeof steps_) == ssize_t(sizeof steps_);
+    if (file >= 0) close(file);
+    if (!isWhole) throw std::runtime_error("damaged asset: " + path);
 }
 
 std::optional<int> WidthTable::WidthInUnits(std::string_view text) const {
