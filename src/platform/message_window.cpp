@@ -3,14 +3,18 @@
 #include <SDL_events.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "platform/drawing/image_source.h"
 #include "platform/drawing/notice.h"
 #include "platform/drawing/pixel_painter.h"
+#include "platform/keys_down.h"
 #include "platform/ports/inter_fonts.h"
 #include "platform/ports/packaged_resources.h"
 #include "platform/window.h"
@@ -31,6 +35,8 @@ constexpr auto kText = engine::Color::FromHex(0xfffdf7);
 constexpr auto kButtonColor = engine::Color::FromHex(0xf0bd55);
 constexpr auto kButtonText = engine::Color::FromHex(0x1b2230);
 
+constexpr std::string_view kEllipsis = "\u2026";
+
 /// Where a line that is too wide to end at `end` may end sooner: at its last space, or else after
 /// the last slash of a path. Zero when it cannot.
 std::size_t EarlierEnd(std::string_view text, std::size_t end) {
@@ -40,6 +46,23 @@ std::size_t EarlierEnd(std::string_view text, std::size_t end) {
     return slash != text.npos ? slash + 1 : 0;
 }
 
+bool IsInsideACharacter(std::string_view text, std::size_t at) {
+    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+}
+
+/// The longest start of `text` that is no wider than `width`, but at least its first character,
+/// ending between characters.
+std::size_t FittingEnd(engine::Fonts& fonts, std::string_view text, float width) {
+    std::vector<std::size_t> ends;
+    for (std::size_t end = 1; end <= text.size(); ++end) {
+        if (!IsInsideACharacter(text, end)) ends.push_back(end);
+    }
+    const auto past = std::partition_point(ends.begin() + 1, ends.end(), [&](std::size_t end) {
+        return fonts.Width(text.substr(0, end), engine::FontWeight::Regular) <= width;
+    });
+    return *(past - 1);
+}
+
 float HeightOf(std::size_t lines) { return kMargin * 3 + kLineHeight * float(lines) + kButton.y; }
 
 engine::Color Mixed(engine::Color from, engine::Color to, float share) {
@@ -47,13 +70,28 @@ engine::Color Mixed(engine::Color from, engine::Color to, float share) {
             from.b + (to.b - from.b) * share, 1};
 }
 
+constexpr SDL_Scancode kClosingKeys[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER,
+                                         SDL_SCANCODE_ESCAPE};
+
+bool Closes(SDL_Scancode key) {
+    return std::find(std::begin(kClosingKeys), std::end(kClosingKeys), key) !=
+           std::end(kClosingKeys);
+}
+
+/// The room that a message window takes when the system cannot say how much there is.
+constexpr WindowSize kUsualRoom{1280, 720};
+
 class MessageWindow {
 public:
     explicit MessageWindow(const std::string& text)
         : resources_(AssetsFolder()),
           fonts_(resources_.Folder()),
-          lines_(WrapLines(fonts_, text, kWidestText / kTextSize)),
-          window_(SizeFor(lines_), Window::Display::Real, Drawing::Software) {}
+          text_(text),
+          window_(kSmallestWindow, Window::Display::Real, Drawing::Software) {
+        const WindowSize room = window_.UsableSize().value_or(kUsualRoom);
+        lines_ = LinesIn(room);
+        window_.FixSize(SizeFor(lines_, room));
+    }
 
     void Run() {
         Paint();
@@ -74,12 +112,32 @@ private:
         bool operator==(const Button&) const = default;
     };
 
-    WindowSize SizeFor(const std::vector<std::string>& lines) {
+    /// The text in lines that fit a window no larger than `room`. Those that would make it
+    /// taller are left out, and the last one shown ends in an ellipsis; standard error has it all.
+    std::vector<std::string> LinesIn(WindowSize room) {
+        const float width = std::min(kWidestText, float(room.width) - 2 * kMargin) / kTextSize;
+        std::vector<std::string> lines = WrapLines(fonts_, text_, std::max(width, 1.F));
+        const auto most =
+            std::size_t(std::max(1.F, (float(room.height) - HeightOf(0)) / kLineHeight));
+        if (lines.size() <= most) return lines;
+        lines.resize(most);
+        std::string& last = lines.back();
+        while (!last.empty() &&
+               fonts_.Width(last + std::string{kEllipsis}, engine::FontWeight::Regular) > width) {
+            while (IsInsideACharacter(last, last.size() - 1)) last.pop_back();
+            if (!last.empty()) last.pop_back();
+        }
+        last += kEllipsis;
+        return lines;
+    }
+
+    WindowSize SizeFor(const std::vector<std::string>& lines, WindowSize room) {
         float widest = 0;
         for (const std::string& line : lines) {
             widest = std::max(widest, fonts_.Width(line, engine::FontWeight::Regular) * kTextSize);
         }
-        return {int(std::ceil(widest + 2 * kMargin)), int(std::ceil(HeightOf(lines.size())))};
+        return {std::min(room.width, int(std::ceil(widest + 2 * kMargin))),
+                std::min(room.height, int(std::ceil(HeightOf(lines.size()))))};
     }
 
     /// In pixels, below the lines in the middle.
@@ -99,16 +157,43 @@ private:
                point.y < button.max.y;
     }
 
-    /// Follows the pointer over the button, and says whether the event closes the window.
+    /// A key closes the window when it is let go after a press that began here. So neither a key
+    /// that was held as the window appeared, whose repeats arrive here, nor its letting go does.
+    bool IsClosedByKey(const SDL_KeyboardEvent& event) {
+        const SDL_Scancode key = event.keysym.scancode;
+        if (!Closes(key)) return false;
+        if (event.type == SDL_KEYDOWN) {
+            if (!event.repeat && !held_.contains(key)) pressed_.insert(key);
+            return false;
+        }
+        // A release between repeats, of a key that is still down.
+        if (KeysDown(event.windowID, kClosingKeys).contains(key)) return false;
+        held_.erase(key);
+        return pressed_.erase(key) > 0;
+    }
+
+    /// The keys that are down as the window takes the keyboard were pressed elsewhere.
+    void TakeKeyboard(Uint32 windowId) {
+        pressed_.clear();
+        held_ = KeysDown(windowId, kClosingKeys);
+        for (const SDL_Scancode key : kClosingKeys) {
+            if (SDL_GetKeyboardState(nullptr)[key]) held_.insert(key);
+        }
+    }
+
+    /// Follows the pointer over the button, and says whether the event closes the window. A click
+    /// closes it when both its press and its release are on OK.
     bool IsClosedBy(const SDL_Event& event) {
         const auto inPixels = [this](int x, int y) {
             return Vec2{float(x), float(y)} * window_.PixelsPerPoint();
         };
+        const auto onButton = [this](const SDL_TouchFingerEvent& finger) {
+            return IsOnButton(Vec2{finger.x, finger.y} * window_.PixelSize());
+        };
         switch (event.type) {
             case SDL_QUIT: return true;
             case SDL_KEYDOWN:
-                return event.key.keysym.sym == SDLK_RETURN ||
-                       event.key.keysym.sym == SDLK_KP_ENTER || event.key.keysym.sym == SDLK_ESCAPE;
+            case SDL_KEYUP: return IsClosedByKey(event.key);
             case SDL_MOUSEMOTION:
                 button_.isHovered = IsOnButton(inPixels(event.motion.x, event.motion.y));
                 return false;
@@ -117,16 +202,30 @@ private:
                                     IsOnButton(inPixels(event.button.x, event.button.y));
                 return false;
             case SDL_MOUSEBUTTONUP:
-                button_.isPressed = false;
                 return event.button.button == SDL_BUTTON_LEFT &&
+                       std::exchange(button_.isPressed, false) &&
                        IsOnButton(inPixels(event.button.x, event.button.y));
+            case SDL_FINGERDOWN: button_.isPressed = onButton(event.tfinger); return false;
             case SDL_FINGERUP:
-                return IsOnButton(Vec2{event.tfinger.x, event.tfinger.y} * window_.PixelSize());
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_LEAVE) button_ = {};
-                return false;
+                return std::exchange(button_.isPressed, false) && onButton(event.tfinger);
+            case SDL_WINDOWEVENT: return IsClosedBy(event.window);
             default: return false;
         }
+    }
+
+    bool IsClosedBy(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_LEAVE: button_ = {}; break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: TakeKeyboard(event.windowID); break;
+            // Where the system gave it another size all the same.
+            case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                const Vec2 points = window_.PixelSize() / window_.PixelsPerPoint();
+                lines_ = LinesIn({int(points.x), int(points.y)});
+                break;
+            }
+            default: break;
+        }
+        return false;
     }
 
     engine::Color ButtonColor() const {
@@ -171,9 +270,14 @@ private:
     InterFonts fonts_;
     ImageSource images_{resources_.SpriteAtlas(), fonts_};
     PixelPainter painter_{images_};
-    std::vector<std::string> lines_;
+    std::string text_;
     Window window_;
+    std::vector<std::string> lines_;
     Button button_;
+    /// Keys that were down before the window had the keyboard, until they are let go.
+    std::set<SDL_Scancode> held_;
+    /// Keys whose press the window saw.
+    std::set<SDL_Scancode> pressed_;
 };
 
 }  // namespace
@@ -184,7 +288,10 @@ std::vector<std::string> WrapLines(engine::Fonts& fonts, std::string_view text, 
         std::size_t end = text.size();
         while (fonts.Width(text.substr(0, end), engine::FontWeight::Regular) > width) {
             const std::size_t earlier = EarlierEnd(text, end);
-            if (earlier == 0) break;
+            if (earlier == 0) {
+                end = FittingEnd(fonts, text.substr(0, end), width);
+                break;
+            }
             end = earlier;
         }
         lines.emplace_back(text.substr(0, end));

@@ -27,6 +27,13 @@ void ChooseRealDriver() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, !hasWayland ? "x11" : hasX11 ? "x11,wayland" : "wayland");
 }
 
+std::optional<SDL_Rect> UsableArea(SDL_Window* window) {
+    SDL_Rect area{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return std::nullopt;
+    return area;
+}
+
 }  // namespace
 
 Window::Video::Video(Display display) {
@@ -114,6 +121,23 @@ void Window::FinishPainting() {
     const SDL_Rect corner{0, 0, 1, 1};
     Pixel pixel;
     SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+std::optional<WindowSize> Window::UsableSize() const {
+    const std::optional<SDL_Rect> area = UsableArea(window_.get());
+    if (!area || area->w <= 0 || area->h <= 0) return std::nullopt;
+    return WindowSize{area->w, area->h};
+}
+
+void Window::FixSize(WindowSize size) {
+    SDL_SetWindowResizable(window_.get(), SDL_FALSE);
+    SDL_SetWindowMinimumSize(window_.get(), size.width, size.height);
+    SDL_SetWindowMaximumSize(window_.get(), size.width, size.height);
+    SDL_SetWindowSize(window_.get(), size.width, size.height);
+    if (const std::optional<SDL_Rect> area = UsableArea(window_.get())) {
+        SDL_SetWindowPosition(window_.get(), area->x + (area->w - size.width) / 2,
+                              area->y + (area->h - size.height) / 2);
+    }
 }
 
 void Window::Show() { SDL_ShowWindow(window_.get()); }

@@ -48,6 +48,12 @@ public:
     /// nothing of the last picture is in them.
     std::pair<PixelFrame, bool> Frame();
 
+    /// In points: the part of the window's display that windows may cover, or nothing where the
+    /// system cannot tell.
+    std::optional<WindowSize> UsableSize() const;
+    /// Gives the window a size that the user cannot change, in the middle of that part.
+    void FixSize(WindowSize size);
+
     void SetIcon(const Image& icon);
     void SetVSync(bool isOn);
     /// The renderer puts its work off; after this a `Present` has only to show it.

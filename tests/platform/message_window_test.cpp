@@ -10,7 +10,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TEST(MessageWindow, WrapsAtSpacesAndElseAfterTheSlashesOfAPath) {
+TEST(MessageWindow, WrapsAtSpacesElseAfterTheSlashesOfAPathElseAnywhere) {
     struct Case {
         std::string_view text;
         float ems;
@@ -21,7 +21,10 @@ TEST(MessageWindow, WrapsAtSpacesAndElseAfterTheSlashesOfAPath) {
         {"Card Table is open", 5, {"Card Table", "is open"}},
         {"the folder /tmp/a", 5, {"the folder", "/tmp/a"}},
         {"/a/bb/ccc/dddd", 3, {"/a/bb/", "ccc/", "dddd"}},
-        {"unbreakable", 2, {"unbreakable"}},
+        {"unbreakable", 2, {"unbr", "eaka", "ble"}},
+        {"the /tmp/aaaaaaaa", 3, {"the", "/tmp/", "aaaaaa", "aa"}},
+        // Never inside a character, and one at least.
+        {"\u00e9\u00e9\u00e9", 0.5F, {"\u00e9", "\u00e9", "\u00e9"}},
         {"fits", 2, {"fits"}},
     };
     fakes::EvenFonts fonts;
