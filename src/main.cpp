@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/message_window.h"
 #include "platform/options.h"
+#include "platform/terminal_text.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -22,7 +23,9 @@ void WriteLogLine(engine::LogType type, std::string_view message) {
     using enum engine::LogType;
     // The lines of debug builds alone never reach here.
     const char* prefix = type == Error ? "error: " : type == Warning ? "warning: " : "";
-    std::fprintf(stderr, "%s%.*s\n", prefix, int(message.size()), message.data());
+    // A line may name a file, whose control characters the terminal would obey.
+    const std::string line = platform::WithEscapedControls(message);
+    std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
 }
 
 AppConfig ReadConfig(engine::Resources& resources, const platform::Options& options) {
@@ -55,7 +58,7 @@ void Play(const platform::Options& options) {
 }
 
 int Fail(const std::exception& error, int exitCode) {
-    std::fprintf(stderr, "cardtable: %s\n", error.what());
+    std::fprintf(stderr, "cardtable: %s\n", platform::WithEscapedControls(error.what()).c_str());
     return exitCode;
 }
 
@@ -75,7 +78,7 @@ int main(int argc, char** argv) {
     } catch (const platform::UsageError& error) {
         return Fail(error, kBadUsage);
     } catch (const platform::FolderInUse& error) {
-        Fail(error, kCannotRun);
+        std::fprintf(stderr, "cardtable: %s\n", error.forTerminal.c_str());
         platform::ShowMessage(error.what());
         return kCannotRun;
     } catch (const std::exception& error) {

@@ -11,8 +11,25 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "platform/terminal_text.h"
 
 namespace platform {
+namespace {
+
+std::string InUse(std::string_view folder) {
+    return fmt::format("Card Table is already open with the data folder {}.", folder);
+}
+
+std::string_view WithoutClosingSlash(std::string_view folder) {
+    if (folder.size() > 1 && folder.ends_with('/')) folder.remove_suffix(1);
+    return folder;
+}
+
+}  // namespace
+
+FolderInUse::FolderInUse(std::string_view folder)
+    : std::runtime_error(InUse(WithoutClosingSlash(folder))),
+      forTerminal(InUse(ShellQuoted(WithoutClosingSlash(folder)))) {}
 
 FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
     if (folder_.empty()) return;
@@ -49,9 +66,7 @@ bool FolderLock::Lock() {
     if (cause == EWOULDBLOCK) {
         close(std::exchange(descriptor_, -1));
         if (lockFile_ >= 0) close(std::exchange(lockFile_, -1));
-        std::string_view name = folder_;
-        if (name.size() > 1 && name.ends_with('/')) name.remove_suffix(1);
-        throw FolderInUse(fmt::format("Card Table is already open with the data folder {}.", name));
+        throw FolderInUse(folder_);
     }
     engine::LogWarning(
         fmt::format("the data folder {} is not locked, so another copy of the "

@@ -2,13 +2,17 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 /// Another running copy of the app holds the data folder. The message is one sentence that names
 /// the folder.
 struct FolderInUse : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit FolderInUse(std::string_view folder);
+
+    /// The message for a terminal, which would obey the control characters of a name.
+    std::string forTerminal;
 };
 
 /// The data folder belongs to one running copy of the app, which holds it from before it reads or

@@ -1,0 +1,37 @@
+#include "platform/terminal_text.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(TerminalText, ShowsEveryControlCharacterAsAnEscapeAndAllElseAsItIs) {
+    struct Case {
+        std::string_view text;
+        std::string_view quoted;
+        std::string_view escaped;
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        // text                           quoted as a shell would       escaped in a line
+        {"/home/ann/My games", "/home/ann/My games", "/home/ann/My games"},
+        {"caf\u00e9 \u2026/\u00a0'\\", "caf\u00e9 \u2026/\u00a0'\\", "caf\u00e9 \u2026/\u00a0'\\"},
+        {"red\x1b[31m", R"($'red\033[31m')", R"(red\033[31m)"},
+        {"it's\n\t\x7f", R"($'it\'s\012\011\177')", R"(it's\012\011\177)"},
+        {"a\\b\x01", R"($'a\\b\001')", R"(a\b\001)"},
+        {"\0"sv, R"($'\000')", R"(\000)"},
+        // A C1 control, a lone continuation byte, a cut character, an overlong slash.
+        {"\xc2\x9b"
+         "1m",
+         R"($'\302\2331m')", R"(\302\2331m)"},
+        {"\x80x\xe2\x80", R"($'\200x\342\200')", R"(\200x\342\200)"},
+        {"\xc0\xaf", R"($'\300\257')", R"(\300\257)"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(ShellQuoted(test.text), test.quoted) << test.quoted;
+        EXPECT_EQ(WithEscapedControls(test.text), test.escaped) << test.quoted;
+    }
+}
+
+}  // namespace
+}  // namespace platform
