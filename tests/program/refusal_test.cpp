@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <thread>
@@ -32,6 +33,45 @@ Placing PlacingOf(const desktop::VirtualDisplay& display, const std::string& win
     return {std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4])};
 }
 
+/// Whether the window is painted, and nothing of it is cut at its sides, which show only the
+/// background.
+bool IsWhole(const platform::Image& shown, const Placing& placing) {
+    if (placing.x < 0 || placing.y < 0 || placing.x + placing.width > shown.width ||
+        placing.y + placing.height > shown.height) {
+        return false;
+    }
+    const platform::Pixel background = shown.At(placing.x + 1, placing.y + 1);
+    if (background.g == 0) return false;
+    for (int y = placing.y; y < placing.y + placing.height; ++y) {
+        for (int side = 4; side < 16; ++side) {
+            for (const int x : {placing.x + side, placing.x + placing.width - 1 - side}) {
+                const platform::Pixel pixel = shown.At(x, y);
+                if (pixel.r != background.r || pixel.g != background.g || pixel.b != background.b)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// The middle of the OK button, found by its colour.
+engine::Vec2 OkButton(const platform::Image& shown, const Placing& placing) {
+    engine::Vec2 sum{0, 0};
+    int count = 0;
+    for (int y = placing.y; y < placing.y + placing.height; ++y) {
+        for (int x = placing.x; x < placing.x + placing.width; ++x) {
+            const platform::Pixel pixel = shown.At(x, y);
+            if (std::abs(pixel.r - 0xf0) + std::abs(pixel.g - 0xbd) + std::abs(pixel.b - 0x55) <
+                12) {
+                sum += engine::Vec2{float(x), float(y)};
+                ++count;
+            }
+        }
+    }
+    if (count == 0) throw std::runtime_error("no OK button");
+    return sum / float(count);
+}
+
 /// The message of a second copy, on a folder held by a first, whose name has nowhere to break and
 /// an ESC that would turn a terminal red.
 struct Refusal : testing::Test {
@@ -53,18 +93,17 @@ TEST_F(Refusal, FitsTheScreenAndClosesOnlyOnAPressAndReleaseThatBothBeganInIt) {
     ASSERT_TRUE(desktop::Eventually([&] { return std::filesystem::exists(flag); }));
 
     desktop::Process second{{ProgramPath(), "--data-dir", folder}, display.Environment()};
-    const std::string window = display.Xdotool({"search", "--sync", "--name", "^Card Table$"});
-    const Placing placing = PlacingOf(display, window.substr(0, window.find('\n')));
-    EXPECT_GE(placing.x, 0);
-    EXPECT_GE(placing.y, 0);
-    EXPECT_LE(placing.x + placing.width, 1280);
-    EXPECT_LE(placing.y + placing.height, 720);
+    std::string window = display.Xdotool({"search", "--sync", "--name", "^Card Table$"});
+    window.resize(window.find('\n'));
+    const Placing placing = PlacingOf(display, window);
+    EXPECT_TRUE(desktop::Eventually([&] { return IsWhole(display.Capture(), placing); }))
+        << placing.x << ", " << placing.y << ", " << placing.width << " x " << placing.height;
 
     EXPECT_EQ(holder.Wait(), 0);
     // Pressed off OK and let go on it, then pressed on it and let go off it.
     const std::string corner[] = {std::to_string(placing.x + 4), std::to_string(placing.y + 4)};
-    const std::string ok[] = {std::to_string(placing.x + placing.width / 2),
-                              std::to_string(placing.y + placing.height - 43)};
+    const engine::Vec2 button = OkButton(display.Capture(), placing);
+    const std::string ok[] = {std::to_string(int(button.x)), std::to_string(int(button.y))};
     display.Xdotool({"mousemove", corner[0], corner[1], "mousedown", "1", "mousemove", ok[0], ok[1],
                      "mouseup", "1", "mousedown", "1", "mousemove", corner[0], corner[1], "mouseup",
                      "1"});
@@ -72,7 +111,13 @@ TEST_F(Refusal, FitsTheScreenAndClosesOnlyOnAPressAndReleaseThatBothBeganInIt) {
     std::this_thread::sleep_for(1s);
     EXPECT_FALSE(second.HasEnded()) << second.State();
 
-    display.Click({std::stof(ok[0]), std::stof(ok[1])});
+    // Its size is its own, but where the system changes it all the same, the text wraps anew.
+    display.Xdotool({"windowsize", window, "320", "480"});
+    EXPECT_TRUE(desktop::Eventually([&] {
+        const Placing narrow = PlacingOf(display, window);
+        return narrow.width == 320 && IsWhole(display.Capture(), narrow);
+    }));
+    display.Click(OkButton(display.Capture(), PlacingOf(display, window)));
     EXPECT_EQ(second.Wait(), 1);
     EXPECT_EQ(second.Errors(), "cardtable: Card Table is already open with the data folder $'" +
                                    scratch.Path() + "/\\033[31m" + std::string(250, 'n') + "'.\n");
