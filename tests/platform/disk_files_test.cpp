@@ -145,7 +145,7 @@ TEST_F(DiskFilesTest, StartingRemovesEveryTemporaryFileOnceTheFolderIsHeld) {
     for (const std::string name :
          {"game", "game.tmp.json", "game.tmp", "vornel.1-deadbeef.tmp", running.c_str(),
           "deck.x-1.tmp", "preferences.json.999999999-ff.tmp"}) {
-        MakeFile(data + '/' + name);
+        MakeFile(std::filesystem::path{data} / name);
     }
     MakeFile(folder / "game");
     std::filesystem::create_symlink(folder / "game", data + "/link.tmp");
