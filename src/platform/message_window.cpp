@@ -1,6 +1,7 @@
 #include "platform/message_window.h"
 
 #include <SDL_events.h>
+#include <SDL_timer.h>
 
 #include <algorithm>
 #include <array>
@@ -36,6 +37,7 @@ constexpr auto kButtonColor = engine::Color::FromHex(0xf0bd55);
 constexpr auto kButtonText = engine::Color::FromHex(0x1b2230);
 
 constexpr std::string_view kEllipsis = "\u2026";
+constexpr Uint32 kPollMilliseconds = 10;
 
 /// Where a line that is too wide to end at `end` may end sooner: at its last space, or else after
 /// the last slash of a path. Zero when it cannot.
@@ -93,14 +95,20 @@ public:
         window_.FixSize(SizeFor(lines_, room));
     }
 
+    // Events are polled, not waited for: while SDL waits, each event that it queues makes it send
+    // the window a wake-up on a connection of its own, which may reach the display after the
+    // window has closed, and the X library ends the program at the error.
     void Run() {
         Paint();
         window_.Show();
-        SDL_Event event;
-        while (SDL_WaitEvent(&event)) {
-            const Button was = button_;
-            if (IsClosedBy(event)) return;
-            if (event.type == SDL_WINDOWEVENT || button_ != was) Paint();
+        for (;;) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                const Button was = button_;
+                if (IsClosedBy(event)) return;
+                if (event.type == SDL_WINDOWEVENT || button_ != was) Paint();
+            }
+            SDL_Delay(kPollMilliseconds);
         }
     }
 
