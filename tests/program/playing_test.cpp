@@ -90,6 +90,7 @@ TEST_F(RealGame, PlaysOnAndSaysOnceWhyItCannotSave) {
                 testing::StartsWith("warning: nothing will be saved in the data folder " +
                                     app.dataFolder + ": cannot make it: Not a directory\n"));
     EXPECT_EQ(errors.find("Not a directory"), errors.rfind("Not a directory")) << errors;
+    EXPECT_THAT(errors, testing::Not(testing::ContainsRegex("not saved|Could not save"))) << errors;
 }
 
 }  // namespace
