@@ -53,13 +53,15 @@ std::vector<std::string> InheritedFiles(pid_t app, const std::vector<std::string
     return inherited;
 }
 
-// The opener of pages stands in for a browser, and writes down what it was given.
+// The opener of pages stands in for a browser that stays open, and writes down what it was given.
 TEST(StartedProgram, HoldsNoneOfTheAppsFilesWhichAreAllClosedOnExec) {
     WindowedApp app{{640, 360}};
     const std::string folder = app.scratch / "bin";
     std::filesystem::create_directories(folder);
     const std::string opener = folder + "/xdg-open";
-    std::ofstream{opener} << "#!/bin/sh\nexec ls -l /proc/self/fd >\"$0.fds\"\n";
+    std::ofstream{opener} << "#!/bin/sh\necho $$ >\"$0.pid\"\n"
+                          << "ls -l /proc/self/fd >\"$0.part\" && mv \"$0.part\" \"$0.fds\"\n"
+                          << "exec sleep 600\n";
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     app.environment = {"PATH=" + folder + ':' + std::getenv("PATH")};
     app.overrides = R"({"storeUrl": "https://example.org/cardtable"})";
@@ -71,8 +73,9 @@ TEST(StartedProgram, HoldsNoneOfTheAppsFilesWhichAreAllClosedOnExec) {
     app.Tap("Rate now");
     const std::string listing = opener + ".fds";
     EXPECT_TRUE(desktop::Eventually([&] { return std::filesystem::exists(listing); }));
-    // It waits for the opener to end.
+    // The app does not stand still for as long as the browser is open.
     EXPECT_EQ(app.Stop(SIGTERM), 0);
+    kill(std::stoi(platform::ReadFile(opener + ".pid")), SIGKILL);
     const std::string fds = platform::ReadFile(listing);
     EXPECT_EQ(DescriptorsIn(fds), (std::set{0, 1, 2})) << fds;
 }

@@ -41,9 +41,11 @@ bool IsWebAddress(const std::string& url) {
            std::none_of(url.begin(), url.end(), [](unsigned char byte) { return byte <= ' '; });
 }
 
-/// Runs the system's opener of pages and waits for it, which hands the page to a browser and ends.
-/// It gets standard input, output and error alone of the app's open files. Empty, or why not.
-std::string OpenInBrowser(const std::string& url) {
+constexpr const char* kOpener = "xdg-open";
+
+/// Starts the system's opener of pages, which hands the page to a browser. It gets standard input,
+/// output and error alone of the app's open files. 0, or the error that kept it from starting.
+int StartOpener(const std::string& url, pid_t& opener) {
     std::vector<char*> environment;
     // A preloaded library of whoever started the app is no business of the browser's.
     for (char** variable = environ; *variable; ++variable) {
@@ -51,7 +53,7 @@ std::string OpenInBrowser(const std::string& url) {
             environment.push_back(*variable);
     }
     environment.push_back(nullptr);
-    std::string program = "xdg-open";
+    std::string program = kOpener;
     std::string page = url;
     char* const arguments[] = {program.data(), page.data(), nullptr};
 
@@ -64,21 +66,11 @@ std::string OpenInBrowser(const std::string& url) {
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-    pid_t child = 0;
-    const int error =
-        posix_spawnp(&child, program.c_str(), &actions, &attributes, arguments, environment.data());
+    const int error = posix_spawnp(&opener, program.c_str(), &actions, &attributes, arguments,
+                                   environment.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (error) return fmt::format("cannot run {}: {}", program, std::strerror(error));
-
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return fmt::format("{} was lost: {}", program, std::strerror(errno));
-    }
-    if (!WIFEXITED(status))
-        return fmt::format("{} was ended by signal {}", program, WTERMSIG(status));
-    if (WEXITSTATUS(status) == 0) return "";
-    return fmt::format("{} ended with status {}", program, WEXITSTATUS(status));
+    return error;
 }
 
 bool IsConnection(const ifaddrs& link) {
@@ -90,6 +82,8 @@ bool IsConnection(const ifaddrs& link) {
 
 DesktopDevice::~DesktopDevice() {
     if (haptic_ && *haptic_) SDL_HapticClose(*haptic_);
+    // Those still open carry on without the app.
+    ReapOpeners();
 }
 
 void DesktopDevice::Vibrate() {
@@ -114,10 +108,33 @@ void DesktopDevice::OpenUrl(const std::string& url) {
     if (!IsWebAddress(url)) {
         if (!url.empty()) engine::LogWarning("Not a web address: " + url);
         tell_("There is no page to open");
-    } else if (const std::string failure = OpenInBrowser(url); !failure.empty()) {
-        engine::LogWarning(fmt::format("Cannot open {}: {}", url, failure));
+    } else if (pid_t opener = 0; const int error = StartOpener(url, opener)) {
+        engine::LogWarning(
+            fmt::format("Cannot open {}: cannot run {}: {}", url, kOpener, std::strerror(error)));
         tell_("The page could not be opened");
+    } else {
+        openers_.push_back({opener, url});
     }
+    ReapOpeners();
+}
+
+// An opener may last as long as the browser that it started, so none is waited for: the app would
+// stand still meanwhile. Each is reaped once it has ended, and then says how it went.
+void DesktopDevice::ReapOpeners() {
+    std::erase_if(openers_, [](const Opener& opener) {
+        int status = 0;
+        const pid_t ended = waitpid(opener.id, &status, WNOHANG);
+        if (ended == 0) return false;
+        if (ended < 0) return errno != EINTR;
+        if (WIFSIGNALED(status)) {
+            engine::LogWarning(fmt::format("Cannot open {}: {} was ended by signal {}", opener.url,
+                                           kOpener, WTERMSIG(status)));
+        } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+            engine::LogWarning(fmt::format("Cannot open {}: {} ended with status {}", opener.url,
+                                           kOpener, WEXITSTATUS(status)));
+        }
+        return true;
+    });
 }
 
 engine::Reachability DesktopDevice::NetworkReachability() const {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <sys/types.h>
 #include <functional>
+
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/ports/device.h"
 
@@ -31,10 +34,19 @@ public:
     void SetDisplayDensity(float pixelsPerPoint) { density_ = pixelsPerPoint; }
 
 private:
+    /// A program started to open a page, which may not have ended yet.
+    struct Opener {
+        pid_t id;
+        std::string url;
+    };
+
+    void ReapOpeners();
+
     Tell tell_;
     float density_ = 1;
     /// Looked for at the first vibration, and null if there was none.
     std::optional<_SDL_Haptic*> haptic_;
+    std::vector<Opener> openers_;
 };
 
 }  // namespace platform
