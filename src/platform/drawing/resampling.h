@@ -28,14 +28,29 @@ inline Word TexelAt(const Bitmap& bitmap, int x, int y) {
     return isClear ? 0 : blends::MixPremultiplied(corners, across, down);
 }
 
+/// A point along one of a picture's axes, in texels: the texel at or before it, and how far it lies
+/// beyond that one, in 256ths, from 0 to 255.
+struct Along {
+    explicit Along(float texel) {
+        // Faster than std::floor, for any texel that a quad can reach. The sum is rounded, so a
+        // point that lies within a rounding below a whole number is taken as that number.
+        constexpr int kBelowAny = 1 << 16;
+        whole = int(texel + kBelowAny) - kBelowAny;
+        part = Word(std::max(texel - float(whole), 0.F) * 256);
+    }
+
+    int whole;
+    Word part;
+};
+
 /// Bilinear, with the edges' texels carried on beyond them.
 inline Word Sample(const Bitmap& bitmap, engine::Vec2 texel) {
-    // Faster than std::floor, for any texel that a quad can reach.
-    constexpr int kBelowAny = 1 << 16;
-    const int x = int(texel.x + kBelowAny) - kBelowAny;
-    const int y = int(texel.y + kBelowAny) - kBelowAny;
-    const auto across = Word((texel.x - float(x)) * 256);
-    const auto down = Word((texel.y - float(y)) * 256);
+    const Along alongX{texel.x};
+    const Along alongY{texel.y};
+    const int x = alongX.whole;
+    const int y = alongY.whole;
+    const Word across = alongX.part;
+    const Word down = alongY.part;
     if (across == 0 && down == 0) return TexelAt(bitmap, x, y);
     Word texels[4];
     if (x >= 0 && y >= 0 && x + 1 < bitmap.width && y + 1 < bitmap.height) {
@@ -57,10 +72,9 @@ inline Word Sample(const Bitmap& bitmap, engine::Vec2 texel) {
 /// axes that a column or a row of pixels takes, and how far it lies from the first, in 256ths.
 struct TexelStep {
     static TexelStep At(float texel, int count) {
-        constexpr int kBelowAny = 1 << 16;
-        const int whole = int(texel + kBelowAny) - kBelowAny;
-        return {std::clamp(whole, 0, count - 1), std::clamp(whole + 1, 0, count - 1),
-                Word((texel - float(whole)) * 256)};
+        const Along along{texel};
+        return {std::clamp(along.whole, 0, count - 1), std::clamp(along.whole + 1, 0, count - 1),
+                along.part};
     }
 
     int first;
