@@ -52,5 +52,36 @@ TEST(Resampling, TakesEachColumnsAndRowsTexelsOnceToTheSamePixelsAsTexelByTexel)
     }
 }
 
+TEST(Resampling, TakesAPointWithinARoundingBelowAWholeTexelAsThatTexel) {
+    struct Case {
+        float texel;
+        int whole;
+        Word part;
+    };
+    // The sums that find the whole texel are rounded to 128ths from 0 up, and to 256ths below.
+    const Case cases[] = {
+        {3, 3, 0},
+        {3.5F, 3, 128},
+        {3 + 1.F / 256, 3, 1},
+        {3 - 1.F / 512, 3, 0},
+        {3 - 1.F / 256, 3, 0},  // half way, and rounded up
+        {3 - 1.F / 128, 2, 254},
+        {3 - 1.F / 65536, 3, 0},
+        {-1.F / 1024, 0, 0},
+        {-1.F / 256, -1, 255},
+        {-0.25F, -1, 192},
+    };
+    for (const Case& test : cases) {
+        const Along along{test.texel};
+        EXPECT_EQ(along.whole, test.whole) << test.texel;
+        EXPECT_EQ(along.part, test.part) << test.texel;
+        const TexelStep step = TexelStep::At(test.texel, 9);
+        EXPECT_EQ(step.first, std::clamp(test.whole, 0, 8)) << test.texel;
+        EXPECT_EQ(step.part, test.part) << test.texel;
+    }
+    const Bitmap picture = Picture();
+    EXPECT_EQ(Sample(picture, {3 - 1.F / 256, 2 - 1.F / 256}), picture.pixels[2 * 9 + 3]);
+}
+
 }  // namespace
 }  // namespace platform
