@@ -152,6 +152,25 @@ TEST(Blends, TurnDecodedPixelsIntoTheSameWordsFourAtATime) {
 
 #endif
 
+TEST(Blends, ScaleEachChannelToTheNearest255th) {
+    for (Word channel = 0; channel < 256; ++channel) {
+        for (Word scale = 0; scale < 256; ++scale) {
+            // channel * scale / 255 is never half way between two whole numbers.
+            const Word nearest = (2 * channel * scale + 255) / 510;
+            for (const int shift : {0, 8, 16, 24}) {
+                ASSERT_EQ(Scale(channel << shift, scale), nearest << shift)
+                    << channel << " times " << scale << ", shifted by " << shift;
+            }
+#ifdef __SSE2__
+            const __m128i lanes =
+                sse2::Times(_mm_set1_epi16(short(channel)), _mm_set1_epi16(short(scale)));
+            ASSERT_EQ(_mm_cvtsi128_si32(lanes) & 0xFFFF, int(nearest))
+                << channel << " times " << scale << ", four at a time";
+#endif
+        }
+    }
+}
+
 TEST(Blends, LayAPremultipliedPixelOverAnother) {
     EXPECT_EQ(Over(0xFF0000FF, 0xFFFF0000), 0xFFFF0000) << "opaque hides";
     EXPECT_EQ(Over(0xFF0000FF, 0), 0xFF0000FF) << "clear shows what is below";
