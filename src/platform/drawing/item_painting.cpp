@@ -61,12 +61,11 @@ void LayAlike(const PixelFrame& frame, const Bitmap& source, const TexelMap& map
 Look LookOf(const engine::DrawQuad& quad, const Bitmap* source, const PixelBox& screen,
             Placements& placements) {
     if (!source || source->pixels.empty()) return {};
-    const PixelBox clip = ClipBox(quad.clip).Meet(screen);
-    const auto [placement, area] = PlacementOf(quad, *source, screen);
-    if (!area.IsEmpty()) placements.Touch(placement);
-    if (!IsUpright(quad)) return {source, area};
+    // The placement's own pixels, so that what is painted of it lies within its blocks.
+    const auto [placement, box] = PlacementOf(quad, *source, screen);
+    if (!box.IsEmpty()) placements.Touch(placement);
+    if (!IsUpright(quad)) return {source, box};
     const Corners corners = SnappedCorners(quad);
-    const PixelBox box = clip.Meet(CoveredBy(corners));
     const std::optional<TexelMap> map = TexelMap::Of(corners, quad.uv, source->size, 0, 1, 2);
     if (!map || Tint{quad.color}.alpha != 255) return {source, box};
     if (map->IsConstant()) {
