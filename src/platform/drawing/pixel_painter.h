@@ -1,9 +1,5 @@
 #pragma once
 
-#include <chrono>
-#include <cstdint>
-#include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -12,8 +8,6 @@
 #include "platform/drawing/damage.h"
 #include "platform/drawing/image_source.h"
 #include "platform/drawing/placements.h"
-#include "platform/drawing/quad_fitting.h"
-#include "platform/drawing/texture_cache.h"
 
 namespace platform {
 
