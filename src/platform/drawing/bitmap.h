@@ -28,7 +28,7 @@ struct Bitmap {
     float baseline = 0;
     /// Tells this bitmap from any other that was ever made.
     std::uint64_t serial = 0;
-    /// Whether every pixel is.
+    /// Whether every pixel is opaque.
     bool isOpaque = false;
     /// A box of texels that are all opaque, and as large as a box of even margins can be.
     PixelBox opaque;
