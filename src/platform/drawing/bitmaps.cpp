@@ -43,7 +43,12 @@ PixelBox OpaqueMiddle(const Bitmap& bitmap) {
 
 }  // namespace
 
-const Bitmap kWhite{1, 1, {0xFFFFFFFF}, {1, 1}, 0, 0, true, {0, 0, 1, 1}};
+const Bitmap kWhite{.width = 1,
+                    .height = 1,
+                    .pixels = {0xFFFFFFFF},
+                    .size = {1, 1},
+                    .isOpaque = true,
+                    .opaque = {0, 0, 1, 1}};
 
 Bitmap BitmapOf(const Image& image, std::uint64_t serial) {
     Bitmap bitmap;

@@ -47,7 +47,8 @@ inline bool AreRowsAlike(const TexelMap& map) {
 }
 
 /// The pixels whose samples all come from within a box of texels, for a map that keeps the axes
-/// apart.
+/// apart and takes a texel from each column and each row (so that neither `perX.x` nor `perY.y` is
+/// 0).
 PixelBox PixelsWithin(const TexelMap& map, const PixelBox& texels);
 
 }  // namespace platform
