@@ -10,6 +10,8 @@
 
 namespace platform {
 
+/// Less than this counts as none in the painter's sums of pixels and texels, as a map's texels a
+/// pixel or the area of a triangle.
 inline constexpr float kTiny = 1e-4F;
 
 /// Where in a bitmap the centre of each pixel falls, in texels from the centre of the first.
