@@ -35,8 +35,7 @@ public:
         Sources sources;
         sources.reserve(list.items.size());
         for (const auto& item : list.items) {
-            const auto* quad = std::get_if<engine::DrawQuad>(&item);
-            sources.push_back(quad ? Claim(*quad) : Claim(std::get<engine::DrawText>(item)));
+            sources.push_back(std::visit([this](const auto& shape) { return Claim(shape); }, item));
         }
         paint(std::as_const(sources));
         ReadAhead(list.ahead, linesUntil);

@@ -1,6 +1,7 @@
 #include "platform/drawing/pixel_painter.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/drawing/chosen_blends.h"
 #include "platform/drawing/cover.h"
@@ -13,15 +14,26 @@ namespace {
 /// this, and at rest.
 constexpr std::chrono::microseconds kLinesAheadWithin{4000};
 
+/// A call for each kind of draw item, which `std::visit` picks by the item's kind.
+template <typename... Calls>
+struct Overloaded : Calls... {
+    using Calls::operator()...;
+};
+
 std::vector<Look> LooksOf(const engine::DrawList& list, const Bitmaps::Sources& sources,
                           const PixelBox& screen, Placements& placements) {
     std::vector<Look> looks;
     looks.reserve(list.items.size());
     for (std::size_t item = 0; item < list.items.size(); ++item) {
-        const auto* quad = std::get_if<engine::DrawQuad>(&list.items[item]);
-        looks.push_back(
-            quad ? LookOf(*quad, sources[item], screen, placements)
-                 : LookOf(std::get<engine::DrawText>(list.items[item]), sources[item], screen));
+        const Bitmap* source = sources[item];
+        looks.push_back(std::visit(
+            Overloaded{
+                [&](const engine::DrawQuad& quad) {
+                    return LookOf(quad, source, screen, placements);
+                },
+                [&](const engine::DrawText& text) { return LookOf(text, source, screen); },
+            },
+            list.items[item]));
     }
     return looks;
 }
