@@ -8,10 +8,6 @@
 namespace platform {
 namespace {
 
-// How much is kept of what is no longer shown, in screenfuls.
-constexpr float kSparePictures = 0.06F;
-constexpr float kSpareLines = 0.03F;
-
 /// A picture with rounded corners, such as a card or a disc, hides what lies under its middle.
 PixelBox OpaqueMiddle(const Bitmap& bitmap) {
     // The run of opaque texels through the middle of each row.

@@ -10,10 +10,6 @@ namespace {
 
 using engine::Vec2;
 
-// How much is kept of what is no longer shown, in screenfuls.
-constexpr float kSparePictures = 0.06F;
-constexpr float kSpareLines = 0.03F;
-
 SDL_Color ToBytes(engine::Color color) {
     const auto byte = [](float value) {
         return Uint8(std::lround(std::clamp(value, 0.F, 1.F) * 255));

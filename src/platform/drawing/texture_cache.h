@@ -9,6 +9,10 @@
 
 namespace platform {
 
+// How much is kept of the pictures and lines that are no longer shown, in screenfuls.
+inline constexpr float kSparePictures = 0.06F;
+inline constexpr float kSpareLines = 0.03F;
+
 struct Texture {
     /// Null when there is nothing to draw.
     Owned<SDL_Texture> handle;
