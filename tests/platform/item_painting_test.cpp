@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/drawing/bitmaps.h"
+#include "platform/drawing/bitmap_cache.h"
 #include "platform/drawing/blending.h"
 
 namespace platform {

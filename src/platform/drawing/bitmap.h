@@ -8,15 +8,6 @@
 
 namespace platform {
 
-/// Pixels in memory as 0xAARRGGBB words, row by row from the top.
-struct PixelFrame {
-    std::uint32_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    /// Words from one row to the next.
-    int stride = 0;
-};
-
 /// A picture as 0xAARRGGBB words, row by row: as it was read, or premultiplied once it has been
 /// resampled for a place on the frame.
 struct Bitmap {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/drawing/bitmaps.h"
+#include "platform/drawing/bitmap_cache.h"
 #include "platform/drawing/chosen_blends.h"
 #include "platform/drawing/resampling.h"
 #include "platform/ports/inter_fonts.h"

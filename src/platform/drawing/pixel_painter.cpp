@@ -20,7 +20,7 @@ struct Overloaded : Calls... {
     using Calls::operator()...;
 };
 
-std::vector<Look> LooksOf(const engine::DrawList& list, const Bitmaps::Sources& sources,
+std::vector<Look> LooksOf(const engine::DrawList& list, const BitmapCache::Sources& sources,
                           const PixelBox& screen, Placements& placements) {
     std::vector<Look> looks;
     looks.reserve(list.items.size());
@@ -67,7 +67,7 @@ std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const Pi
     std::vector<PixelBox> boxes;
     std::vector<PixelBox> changes;
     bitmaps_.ClaimThenReadAhead(
-        list, start + kLinesAheadWithin, [&](const Bitmaps::Sources& sources) {
+        list, start + kLinesAheadWithin, [&](const BitmapCache::Sources& sources) {
             const std::vector<Look> looks = LooksOf(list, sources, screen, placements_);
             boxes.resize(looks.size());
             std::transform(looks.begin(), looks.end(), boxes.begin(),
