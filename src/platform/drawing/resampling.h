@@ -82,11 +82,18 @@ struct TexelStep {
     Word part;
 };
 
+template <typename Emit>
+void ResampleApart(const Bitmap& source, const TexelMap& map, const PixelBox& box,
+                   const Emit& emit);
+
 /// Resamples a box of pixels for a map that keeps the axes apart or swaps them: which texels each
-/// column and each row takes is worked out once.
+/// column and each row takes is worked out once. Only `ResampleApart` makes one, for the length of
+/// the call, so that the picture and `emit` that it refers to outlive it.
 template <typename Emit>
 class ApartResampler {
-public:
+    friend void ResampleApart<Emit>(const Bitmap& source, const TexelMap& map, const PixelBox& box,
+                                    const Emit& emit);
+
     ApartResampler(const Bitmap& source, const TexelMap& map, const PixelBox& box, const Emit& emit)
         : source_(source),
           map_(map),
@@ -116,7 +123,6 @@ public:
         }
     }
 
-private:
     void ResampleRow(const std::vector<TexelStep>& columns, int y,
                      std::vector<Word>& firstRow) const {
         const float centre = float(y) + 0.5F;
@@ -163,8 +169,8 @@ private:
     Word At(int x, int y) const { return Texels()[std::ptrdiff_t(y) * source_.width + x]; }
 
     const Bitmap& source_;
-    const TexelMap& map_;
-    const PixelBox& box_;
+    TexelMap map_;
+    PixelBox box_;
     const Emit& emit_;
     bool isSwapped_;
     bool areColumnsAlike_;
