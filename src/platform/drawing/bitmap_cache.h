@@ -35,7 +35,7 @@ public:
         Sources sources;
         sources.reserve(list.items.size());
         for (const auto& item : list.items) {
-            sources.push_back(std::visit([this](const auto& shape) { return Claim(shape); }, item));
+            sources.push_back(std::visit([&](const auto& shape) { return Claim(shape); }, item));
         }
         paint(std::as_const(sources));
         ReadAhead(list.ahead, linesUntil);

@@ -19,6 +19,8 @@ template <typename... Calls>
 struct Overloaded : Calls... {
     using Calls::operator()...;
 };
+template <typename... Calls>
+Overloaded(Calls...) -> Overloaded<Calls...>;
 
 std::vector<Look> LooksOf(const engine::DrawList& list, const BitmapCache::Sources& sources,
                           const PixelBox& screen, Placements& placements) {
