@@ -29,11 +29,12 @@ inline Word TexelAt(const Bitmap& bitmap, int x, int y) {
 }
 
 /// A point along one of a picture's axes, in texels: the texel at or before it, and how far it lies
-/// beyond that one, in 256ths, from 0 to 255.
+/// beyond that one, in 256ths, from 0 to 255. A point within a rounding below a whole number is
+/// taken as that number.
 struct Along {
     explicit Along(float texel) {
-        // Faster than std::floor, for any texel that a quad can reach. The sum is rounded, so a
-        // point that lies within a rounding below a whole number is taken as that number.
+        // Faster than std::floor, for any texel that a quad can reach. The sum rounds such a point
+        // up to the whole number, so that it lies a little before `whole`: its part is 0.
         constexpr int kBelowAny = 1 << 16;
         whole = int(texel + kBelowAny) - kBelowAny;
         part = Word(std::max(texel - float(whole), 0.F) * 256);
