@@ -34,10 +34,10 @@ std::vector<Word> Assorted(std::size_t count, bool isPremultiplied) {
 
 /// A card turned a little, resampled with its sides faded, as the painter keeps it.
 std::vector<Word> TurnedCard(bool isWhole) {
-    Bitmap source{8, 8, std::vector<Word>(64, 0xFFC04020), {8, 8}};
+    Bitmap source{8, 8, std::vector<Word>(64, 0xFFC04020)};
     for (int texel = 0; texel < 64; texel += 3) source.pixels[texel] = 0x80FFFFFF;
     source.pixels[0] = 0;
-    Bitmap into{24, 24, std::vector<Word>(24 * 24, 0), {24, 24}};
+    Bitmap into{24, 24, std::vector<Word>(24 * 24, 0)};
     const float uv = isWhole ? 1.F : 0.5F;
     const engine::DrawQuad quad{
         engine::Sprite{"card"},

@@ -12,7 +12,7 @@ using engine::Vec2;
 /// A picture of every kind of texel: opaque, see-through, clear, and runs of one colour.
 Bitmap Picture() {
     std::mt19937 random{11};
-    Bitmap picture{9, 7, {}, {9, 7}};
+    Bitmap picture{9, 7, {}};
     for (int texel = 0; texel < 9 * 7; ++texel) {
         const Word alpha = std::vector<Word>{0, 0, 90, 255, 255, 255}[random() % 6];
         picture.pixels.push_back(texel % 4 == 0 ? 0xFF204060 : alpha << 24 | (random() & 0xFFFFFF));

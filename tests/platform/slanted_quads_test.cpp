@@ -34,8 +34,8 @@ float Depth(const Corners& corners, Vec2 point) {
 
 /// A white picture, resampled for the quad into the pixels from (0, 0) to (40, 40).
 Bitmap Resampled(const Corners& corners, const Corners& uv) {
-    const Bitmap white{4, 4, std::vector<std::uint32_t>(16, 0xFFFFFFFF), {4, 4}};
-    Bitmap into{40, 40, std::vector<std::uint32_t>(40 * 40, 0), {40, 40}};
+    const Bitmap white{4, 4, std::vector<std::uint32_t>(16, 0xFFFFFFFF)};
+    Bitmap into{40, 40, std::vector<std::uint32_t>(40 * 40, 0)};
     ResampleSlanted({engine::Sprite{"white"}, corners, uv, engine::kWhite, {{0, 0}, {40, 40}}},
                     white, into);
     return into;
@@ -116,7 +116,7 @@ TEST(SlantedQuads, ShowTheTexelsWhereTheCentresOfTheirPixelsFall) {
         return 0xFF000000 | Word(squareX * 40) << 16 | Word(squareY * 30) << 8 |
                Word(squareX + squareY) * 9;
     };
-    Bitmap squares{kWidth, kHeight, {}, {kWidth, kHeight}};
+    Bitmap squares{kWidth, kHeight, {}};
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) squares.pixels.push_back(colourOf(x / 2, y / 2));
     }
@@ -127,7 +127,7 @@ TEST(SlantedQuads, ShowTheTexelsWhereTheCentresOfTheirPixelsFall) {
     for (const Case& test : kSlanted) {
         for (const bool isWhole : {true, false}) {
             const Corners& uv = isWhole ? kWhole : kSlice;
-            Bitmap into{40, 40, std::vector<Word>(40 * 40, 0), {40, 40}};
+            Bitmap into{40, 40, std::vector<Word>(40 * 40, 0)};
             ResampleSlanted(
                 {engine::Sprite{"squares"}, test.corners, uv, engine::kWhite, {{0, 0}, {40, 40}}},
                 squares, into);

@@ -14,7 +14,6 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
-    engine::Vec2 size{0};
     /// For a line of text: pixels from the top.
     float baseline = 0;
     /// Tells this bitmap from any other that was ever made.
@@ -23,6 +22,8 @@ struct Bitmap {
     bool isOpaque = false;
     /// A box of texels that are all opaque, and as large as a box of even margins can be.
     PixelBox opaque;
+
+    engine::Vec2 Size() const { return {float(width), float(height)}; }
 };
 
 }  // namespace platform

@@ -39,18 +39,13 @@ PixelBox OpaqueMiddle(const Bitmap& bitmap) {
 
 }  // namespace
 
-const Bitmap kWhite{.width = 1,
-                    .height = 1,
-                    .pixels = {0xFFFFFFFF},
-                    .size = {1, 1},
-                    .isOpaque = true,
-                    .opaque = {0, 0, 1, 1}};
+const Bitmap kWhite{
+    .width = 1, .height = 1, .pixels = {0xFFFFFFFF}, .isOpaque = true, .opaque = {0, 0, 1, 1}};
 
 Bitmap BitmapOf(const Image& image, std::uint64_t serial) {
     Bitmap bitmap;
     bitmap.width = image.width;
     bitmap.height = image.height;
-    bitmap.size = {image.width, image.height};
     bitmap.serial = serial;
     bitmap.pixels.resize(image.pixels.size());
     const std::uint8_t alphas =

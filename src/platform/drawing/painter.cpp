@@ -67,7 +67,7 @@ void Painter::Paint(const engine::DrawQuad& quad) {
 void Painter::Paint(const engine::DrawText& text) {
     const Texture& line = TextureOf(text);
     if (!line.handle) return;
-    Fill(line, LineCorners(text, line.size, line.baseline), kWholeTexture, text.color);
+    Fill(line, LineCorners(text, line.Size(), line.baseline), kWholeTexture, text.color);
 }
 
 void Painter::Fill(const Texture& texture, const Corners& corners, const Corners& uv,
@@ -123,7 +123,7 @@ Texture Painter::Upload(const Image& image) {
     SDL_UpdateTexture(handle.get(), nullptr, image.pixels.data(), image.Pitch());
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-    return {std::move(handle), {image.width, image.height}};
+    return {std::move(handle), image.width, image.height};
 }
 
 }  // namespace platform

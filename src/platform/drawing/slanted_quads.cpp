@@ -177,7 +177,7 @@ void ResampleSlanted(const engine::DrawQuad& quad, const Bitmap& source, Bitmap&
     const Corners reach = isSoft ? Grown(quad.corners, quad, 0.5F) : quad.corners;
     const Coverage edges{quad.corners};
     if (isSoft && IsParallelogram(quad.corners) && IsParallelogram(quad.uv)) {
-        if (const auto map = TexelMap::Of(quad.corners, quad.uv, source.size, 0, 1, 2)) {
+        if (const auto map = TexelMap::Of(quad.corners, quad.uv, source.Size(), 0, 1, 2)) {
             Turn(source, *map, reach, edges, into);
         }
         return;
@@ -187,7 +187,7 @@ void ResampleSlanted(const engine::DrawQuad& quad, const Bitmap& source, Bitmap&
     const auto faded = [&](Word pixel, Vec2 centre) { return Scale(pixel, edges.At(centre)); };
     for (const auto& [first, second, third] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
         const std::optional<TexelMap> map =
-            TexelMap::Of(quad.corners, quad.uv, source.size, first, second, third);
+            TexelMap::Of(quad.corners, quad.uv, source.Size(), first, second, third);
         if (!map) continue;
         const Triangle triangle{reach[first], reach[second], reach[third]};
         if (isSoft) {
