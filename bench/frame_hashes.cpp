@@ -1,11 +1,17 @@
 // Paints one deal of each game from a fixed seed, as the window would, and prints a hash of the
 // whole frame after each painted frame. Two builds that print the same lines paint the same pixels
 // and present the same boxes, so a change to the painter can show that it changed nothing.
+//
+// With --against, it checks the hashes of whole deals against a file of them, as the tests do with
+// frame_hashes.txt beside this file; --renew writes that file anew for the same seeds.
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,16 +61,19 @@ private:
 /// from the last, as the window does, and rests when nothing is due within a frame.
 class Painting {
 public:
-    Painting(Game game, std::uint64_t seed)
+    /// Prints a line for each painted frame only `isEachFrameShown`.
+    Painting(Game game, std::uint64_t seed, bool isEachFrameShown)
         : game_(game),
+          isEachFrameShown_(isEachFrameShown),
           app_({.seed = seed,
                 .screenSize = {kWidth, kHeight},
                 .fonts = &fonts_,
                 .resources = &resources_},
                PackagedConfig(resources_)) {}
 
-    /// From the lobby, to the table and New Game, until the table waits for the user.
-    void Run() {
+    /// From the lobby, to the table and New Game, until the table waits for the user. Gives the
+    /// hashes of all its frames.
+    std::string Run() {
         app_.GetRuntime().Draw(shown_);
         PaintShown(true);
         app_.afterFrame = [this] { AfterFrame(); };
@@ -78,8 +87,8 @@ public:
             app_.Step();
         }
         if (table.Hand(0).empty()) throw std::runtime_error("nothing was dealt");
-        fmt::print("{} all {} painted of {} frames, pixels {:016x} boxes {:016x}\n", Name(),
-                   painted_, frame_, pixelsOfAll_.Value(), boxesOfAll_.Value());
+        return fmt::format("{} all {} painted of {} frames, pixels {:016x} boxes {:016x}", Name(),
+                           painted_, frame_, pixelsOfAll_.Value(), boxesOfAll_.Value());
     }
 
 private:
@@ -120,13 +129,16 @@ private:
         }
         pixelsOfAll_.Add(pixels.Value(), 8);
         boxesOfAll_.Add(presented.Value(), 8);
-        fmt::print("{} {} pixels {:016x} boxes {} {:016x}\n", Name(), frame_, pixels.Value(),
-                   boxes.size(), presented.Value());
+        if (isEachFrameShown_) {
+            fmt::print("{} {} pixels {:016x} boxes {} {:016x}\n", Name(), frame_, pixels.Value(),
+                       boxes.size(), presented.Value());
+        }
     }
 
     std::string_view Name() const { return driver::NameOf(game_); }
 
     Game game_;
+    bool isEachFrameShown_;
     platform::InterFonts fonts_{platform::AssetsFolder()};
     platform::PackagedResources resources_{platform::AssetsFolder()};
     platform::ImageSource images_{resources_.SpriteAtlas(), fonts_};
@@ -143,14 +155,91 @@ private:
     Hash boxesOfAll_;
 };
 
+/// A file of the hashes of whole deals: lines of comment, and then for each seed and game
+/// `seed N: ` and what `Painting::Run` gives.
+struct Signature {
+    static Signature Read(const std::string& path) {
+        std::ifstream file{path};
+        if (!file) throw std::runtime_error(fmt::format("cannot read {}", path));
+        Signature signature;
+        for (std::string line; std::getline(file, line);) {
+            if (line.empty() || line.starts_with('#')) {
+                signature.comment += line + "\n";
+                continue;
+            }
+            if (!line.starts_with("seed ")) {
+                throw std::runtime_error(fmt::format("{}: not a line of hashes: {}", path, line));
+            }
+            const std::uint64_t seed = std::stoull(line.substr(5));
+            if (signature.seeds.empty() || signature.seeds.back() != seed) {
+                signature.seeds.push_back(seed);
+            }
+            signature.lines.push_back(line);
+        }
+        return signature;
+    }
+
+    bool Holds(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    std::string comment;
+    std::vector<std::uint64_t> seeds;
+    std::vector<std::string> lines;
+};
+
+std::vector<std::string> LinesOf(std::uint64_t seed) {
+    std::vector<std::string> lines;
+    lines.reserve(driver::kGames.size());
+    for (const Game game : driver::kGames) {
+        lines.push_back(fmt::format("seed {}: {}", seed, Painting{game, seed, false}.Run()));
+    }
+    return lines;
+}
+
+/// Fails where the deals of a seed paint other frames than the file says.
+void Check(const std::string& path, std::uint64_t seed) {
+    const Signature signature = Signature::Read(path);
+    if (std::find(signature.seeds.begin(), signature.seeds.end(), seed) == signature.seeds.end()) {
+        throw std::runtime_error(fmt::format("{} holds no hashes of seed {}", path, seed));
+    }
+    int differing = 0;
+    for (const std::string& line : LinesOf(seed)) {
+        if (signature.Holds(line)) continue;
+        fmt::print("painted {}\n", line);
+        ++differing;
+    }
+    if (differing > 0) {
+        throw std::runtime_error(fmt::format(
+            "{} of the deals painted other frames than {} holds. If the change was meant to move "
+            "pixels, renew the file with frame_hashes --renew, and say why in the same commit",
+            differing, path));
+    }
+}
+
+/// Writes the file anew, with the same comment and seeds.
+void Renew(const std::string& path) {
+    const Signature signature = Signature::Read(path);
+    std::string text = signature.comment;
+    for (const std::uint64_t seed : signature.seeds) {
+        for (const std::string& line : LinesOf(seed)) text += line + "\n";
+    }
+    std::ofstream{path} << text;
+}
+
 void Run(command_line::Arguments& arguments) {
+    const std::optional<std::string> against = arguments.Text("--against");
+    const std::optional<std::string> renewed = arguments.Text("--renew");
     const std::uint64_t seed = arguments.Number("--seed", 1);
     arguments.RequireNoneLeft();
-    for (const Game game : driver::kGames) Painting{game, seed}.Run();
+    if (renewed) return Renew(*renewed);
+    if (against) return Check(*against, seed);
+    for (const Game game : driver::kGames) fmt::print("{}\n", Painting{game, seed, true}.Run());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return command_line::Main(argc, argv, "frame_hashes [--seed N]", Run);
+    return command_line::Main(argc, argv, "frame_hashes [--seed N] [--against FILE] | --renew FILE",
+                              Run);
 }

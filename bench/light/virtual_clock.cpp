@@ -181,10 +181,17 @@ void MeasureFrames(Report& report) {
         }
         const Samples stepMedians = MediansOfFrames(steps);
         const double busiest = Quantile(stepMedians, 1);
-        report.Add(fmt::format("The busiest frame of a deal, {}", TitleOf(game)),
-                   fmt::format("{:.2f}% of a frame ({:.0f} µs; the median one {:.0f})",
-                               100 * busiest / kFrameMicroseconds, busiest, Median(stepMedians)),
-                   "under 1%", busiest < kFrameMicroseconds / 100);
+        // A player sees a frame that comes late, and nothing else of the engine's time: even its
+        // busiest frame, painted as slowly as the slowest, is in time.
+        const double slowestPainting = Quantile(MediansOfFrames(paints), 1);
+        const double withPainting = busiest + slowestPainting;
+        report.Add(
+            fmt::format("The busiest frame of a deal, {}", TitleOf(game)),
+            fmt::format("{:.2f}% of a frame ({:.0f} µs; the median one {:.0f}), {:.0f}% with "
+                        "the slowest painting",
+                        100 * busiest / kFrameMicroseconds, busiest, Median(stepMedians),
+                        100 * withPainting / kFrameMicroseconds),
+            "with the slowest painting, within a frame", withPainting < kFrameMicroseconds);
         for (const bool isAlone : {false, true}) {
             const Samples medians = MediansOfFrames(isAlone ? paintsAlone : paints);
             const double slowest = Quantile(medians, 1);

@@ -34,10 +34,10 @@ std::vector<Word> Assorted(std::size_t count, bool isPremultiplied) {
 
 /// A card turned a little, resampled with its sides faded, as the painter keeps it.
 std::vector<Word> TurnedCard(bool isWhole) {
-    Bitmap source{8, 8, std::vector<Word>(64, 0xFFC04020), {8, 8}};
+    Bitmap source{8, 8, std::vector<Word>(64, 0xFFC04020)};
     for (int texel = 0; texel < 64; texel += 3) source.pixels[texel] = 0x80FFFFFF;
     source.pixels[0] = 0;
-    Bitmap into{24, 24, std::vector<Word>(24 * 24, 0), {24, 24}};
+    Bitmap into{24, 24, std::vector<Word>(24 * 24, 0)};
     const float uv = isWhole ? 1.F : 0.5F;
     const engine::DrawQuad quad{
         engine::Sprite{"card"},
@@ -151,6 +151,25 @@ TEST(Blends, TurnDecodedPixelsIntoTheSameWordsFourAtATime) {
 }
 
 #endif
+
+TEST(Blends, ScaleEachChannelToTheNearest255th) {
+    for (Word channel = 0; channel < 256; ++channel) {
+        for (Word scale = 0; scale < 256; ++scale) {
+            // channel * scale / 255 is never half way between two whole numbers.
+            const Word nearest = (2 * channel * scale + 255) / 510;
+            for (const int shift : {0, 8, 16, 24}) {
+                ASSERT_EQ(Scale(channel << shift, scale), nearest << shift)
+                    << channel << " times " << scale << ", shifted by " << shift;
+            }
+#ifdef __SSE2__
+            const __m128i lanes =
+                sse2::Times(_mm_set1_epi16(short(channel)), _mm_set1_epi16(short(scale)));
+            ASSERT_EQ(_mm_cvtsi128_si32(lanes) & 0xFFFF, int(nearest))
+                << channel << " times " << scale << ", four at a time";
+#endif
+        }
+    }
+}
 
 TEST(Blends, LayAPremultipliedPixelOverAnother) {
     EXPECT_EQ(Over(0xFF0000FF, 0xFFFF0000), 0xFFFF0000) << "opaque hides";

@@ -243,17 +243,17 @@ TEST(TextureCache, KeepsWhatIsShownAndDropsTheOldestOfTheRest) {
     std::string made;
     for (const std::string_view frame : {"abc", "abc", "bc", "c", "abc"}) {
         for (const char key : frame) {
-            cache.Get(key, [&] { return made += key, Texture{.size = {100, 100}}; });
+            cache.Get(key, [&] { return made += key, Texture{.width = 100, .height = 100}; });
         }
         cache.EndFrame(15'000);
     }
     EXPECT_EQ(made, "abca");
 
     // At rest the room is smaller, but what the last frame showed stays.
-    cache.Get('d', [&] { return made += 'd', Texture{.size = {100, 100}}; });
+    cache.Get('d', [&] { return made += 'd', Texture{.width = 100, .height = 100}; });
     cache.EndFrame(100'000);
     std::string dropped;
-    cache.Trim(0, [&](Texture&& texture) { dropped += texture.size.x == 100 ? "x" : "?"; });
+    cache.Trim(0, [&](Texture&& texture) { dropped += texture.width == 100 ? "x" : "?"; });
     EXPECT_EQ(dropped, "xxx");
     cache.Get('d', [&] { return made += 'd', Texture{}; });
     cache.Get('a', [&] { return made += 'a', Texture{}; });

@@ -12,7 +12,7 @@ using engine::Vec2;
 /// A picture of every kind of texel: opaque, see-through, clear, and runs of one colour.
 Bitmap Picture() {
     std::mt19937 random{11};
-    Bitmap picture{9, 7, {}, {9, 7}};
+    Bitmap picture{9, 7, {}};
     for (int texel = 0; texel < 9 * 7; ++texel) {
         const Word alpha = std::vector<Word>{0, 0, 90, 255, 255, 255}[random() % 6];
         picture.pixels.push_back(texel % 4 == 0 ? 0xFF204060 : alpha << 24 | (random() & 0xFFFFFF));
@@ -50,6 +50,37 @@ TEST(Resampling, TakesEachColumnsAndRowsTexelsOnceToTheSamePixelsAsTexelByTexel)
         }
         EXPECT_EQ(apart.pixels, oneByOne.pixels) << test.what;
     }
+}
+
+TEST(Resampling, TakesAPointWithinARoundingBelowAWholeTexelAsThatTexel) {
+    struct Case {
+        float texel;
+        int whole;
+        Word part;
+    };
+    // The sums that find the whole texel are rounded to 128ths from 0 up, and to 256ths below.
+    const Case cases[] = {
+        {3, 3, 0},
+        {3.5F, 3, 128},
+        {3 + 1.F / 256, 3, 1},
+        {3 - 1.F / 512, 3, 0},
+        {3 - 1.F / 256, 3, 0},  // half way, and rounded up
+        {3 - 1.F / 128, 2, 254},
+        {3 - 1.F / 65536, 3, 0},
+        {-1.F / 1024, 0, 0},
+        {-1.F / 256, -1, 255},
+        {-0.25F, -1, 192},
+    };
+    for (const Case& test : cases) {
+        const Along along{test.texel};
+        EXPECT_EQ(along.whole, test.whole) << test.texel;
+        EXPECT_EQ(along.part, test.part) << test.texel;
+        const TexelStep step = TexelStep::At(test.texel, 9);
+        EXPECT_EQ(step.first, std::clamp(test.whole, 0, 8)) << test.texel;
+        EXPECT_EQ(step.part, test.part) << test.texel;
+    }
+    const Bitmap picture = Picture();
+    EXPECT_EQ(Sample(picture, {3 - 1.F / 256, 2 - 1.F / 256}), picture.pixels[2 * 9 + 3]);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/drawing/blending.h"
+
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -32,8 +34,8 @@ float Depth(const Corners& corners, Vec2 point) {
 
 /// A white picture, resampled for the quad into the pixels from (0, 0) to (40, 40).
 Bitmap Resampled(const Corners& corners, const Corners& uv) {
-    const Bitmap white{4, 4, std::vector<std::uint32_t>(16, 0xFFFFFFFF), {4, 4}};
-    Bitmap into{40, 40, std::vector<std::uint32_t>(40 * 40, 0), {40, 40}};
+    const Bitmap white{4, 4, std::vector<std::uint32_t>(16, 0xFFFFFFFF)};
+    Bitmap into{40, 40, std::vector<std::uint32_t>(40 * 40, 0)};
     ResampleSlanted({engine::Sprite{"white"}, corners, uv, engine::kWhite, {{0, 0}, {40, 40}}},
                     white, into);
     return into;
@@ -82,6 +84,70 @@ TEST(SlantedQuads, ASliceTakesThePixelsWhoseCentresItCoversWhole) {
                 EXPECT_EQ(painted.pixels[std::size_t(y) * 40 + x], isInside ? 0xFFFFFFFF : 0)
                     << test.what << " at " << x << ", " << y;
             }
+        }
+    }
+}
+
+/// Of a point within the quad, the point of its sprite there, as its two triangles (0 1 2 and
+/// 0 2 3) carry the sprite's points between their corners.
+Vec2 PointOfSprite(const Corners& corners, const Corners& uv, Vec2 point) {
+    const auto across = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    for (const auto& [first, second, third] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        const Vec2 toSecond = corners[second] - corners[first];
+        const Vec2 toThird = corners[third] - corners[first];
+        const Vec2 toPoint = point - corners[first];
+        const float area = across(toSecond, toThird);
+        const float alongSecond = across(toPoint, toThird) / area;
+        const float alongThird = across(toSecond, toPoint) / area;
+        if (alongSecond >= 0 && alongThird >= 0 && alongSecond + alongThird <= 1) {
+            return uv[first] + (uv[second] - uv[first]) * alongSecond +
+                   (uv[third] - uv[first]) * alongThird;
+        }
+    }
+    return Vec2{-1};
+}
+
+TEST(SlantedQuads, ShowTheTexelsWhereTheCentresOfTheirPixelsFall) {
+    // Squares of 2 x 2 texels, each of its own colour, so that a pixel whose centre falls within
+    // the middle of a square shows its colour alone.
+    constexpr int kWidth = 12;
+    constexpr int kHeight = 16;
+    const auto colourOf = [](int squareX, int squareY) {
+        return 0xFF000000 | Word(squareX * 40) << 16 | Word(squareY * 30) << 8 |
+               Word(squareX + squareY) * 9;
+    };
+    Bitmap squares{kWidth, kHeight, {}};
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) squares.pixels.push_back(colourOf(x / 2, y / 2));
+    }
+    const auto isInMiddle = [](float texel) {
+        const float inSquare = std::fmod(texel, 2.F);
+        return inSquare > 0.6F && inSquare < 1.4F;
+    };
+    for (const Case& test : kSlanted) {
+        for (const bool isWhole : {true, false}) {
+            const Corners& uv = isWhole ? kWhole : kSlice;
+            Bitmap into{40, 40, std::vector<Word>(40 * 40, 0)};
+            ResampleSlanted(
+                {engine::Sprite{"squares"}, test.corners, uv, engine::kWhite, {{0, 0}, {40, 40}}},
+                squares, into);
+            int checked = 0;
+            for (int y = 0; y < 40; ++y) {
+                for (int x = 0; x < 40; ++x) {
+                    const Vec2 centre{float(x) + 0.5F, float(y) + 0.5F};
+                    // Where a whole sprite's sides fade, each pixel is dimmed.
+                    if (Depth(test.corners, centre) < 1) continue;
+                    const Vec2 texel =
+                        PointOfSprite(test.corners, uv, centre) * Vec2{kWidth, kHeight};
+                    if (!isInMiddle(texel.x) || !isInMiddle(texel.y)) continue;
+                    ++checked;
+                    EXPECT_EQ(into.pixels[std::size_t(y) * 40 + x],
+                              colourOf(int(texel.x) / 2, int(texel.y) / 2))
+                        << test.what << (isWhole ? ", whole" : ", a slice") << ", at " << x << ", "
+                        << y << " of texel " << texel.x << ", " << texel.y;
+                }
+            }
+            EXPECT_GT(checked, 20) << test.what;
         }
     }
 }

@@ -8,30 +8,22 @@
 
 namespace platform {
 
-/// Pixels in memory as 0xAARRGGBB words, row by row from the top.
-struct PixelFrame {
-    std::uint32_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    /// Words from one row to the next.
-    int stride = 0;
-};
-
 /// A picture as 0xAARRGGBB words, row by row: as it was read, or premultiplied once it has been
 /// resampled for a place on the frame.
 struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
-    engine::Vec2 size{0};
     /// For a line of text: pixels from the top.
     float baseline = 0;
     /// Tells this bitmap from any other that was ever made.
     std::uint64_t serial = 0;
-    /// Whether every pixel is.
+    /// Whether every pixel is opaque.
     bool isOpaque = false;
     /// A box of texels that are all opaque, and as large as a box of even margins can be.
     PixelBox opaque;
+
+    engine::Vec2 Size() const { return {float(width), float(height)}; }
 };
 
 }  // namespace platform

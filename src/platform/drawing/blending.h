@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/drawing/bitmap.h"
+#include "platform/drawing/damage.h"
+#include "platform/drawing/pixel_frame.h"
 #include "platform/pictures/image.h"
 
 // Pixels as 0xAARRGGBB words, and how they are mixed and laid over each other.

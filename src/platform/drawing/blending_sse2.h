@@ -129,6 +129,9 @@ private:
 
 /// `scalar::ToWords`.
 inline std::uint8_t ToWords(const Pixel* pixels, std::size_t count, Word* words) {
+    static_assert(sizeof(Pixel) == 4 && offsetof(Pixel, r) == 0 && offsetof(Pixel, g) == 1 &&
+                      offsetof(Pixel, b) == 2 && offsetof(Pixel, a) == 3,
+                  "four pixels are read as the bytes R, G, B, A of each");
     // The bytes R, G, B, A of each are the word 0xAABBGGRR, whose red and blue swap.
     const __m128i greenAndAlpha = _mm_set1_epi32(int(0xFF00FF00));
     const __m128i lowByte = _mm_set1_epi32(0xFF);

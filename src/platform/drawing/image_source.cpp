@@ -68,8 +68,9 @@ void ImageSource::MakeAhead(const engine::DrawList& list) {
     // Reading the atlas is quick, and the pictures are decoded on more threads than this one.
     std::vector<std::pair<const Atlas::Picture*, std::string>> files;
     for (const auto& item : list.items) {
-        if (std::holds_alternative<engine::DrawText>(item)) continue;
-        const Atlas::Picture* picture = PictureOf(std::get<engine::DrawQuad>(item));
+        const auto* quad = std::get_if<engine::DrawQuad>(&item);
+        if (!quad) continue;
+        const Atlas::Picture* picture = PictureOf(*quad);
         if (!picture || readyPictures_.contains(picture)) continue;
         readyPictures_.emplace(picture, std::nullopt);
         files.emplace_back(picture, atlas_.ReadBytes(*picture));

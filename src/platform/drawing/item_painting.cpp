@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/drawing/bitmaps.h"
+#include "platform/drawing/bitmap_cache.h"
 #include "platform/drawing/chosen_blends.h"
 #include "platform/drawing/resampling.h"
 #include "platform/ports/inter_fonts.h"
@@ -61,13 +61,12 @@ void LayAlike(const PixelFrame& frame, const Bitmap& source, const TexelMap& map
 Look LookOf(const engine::DrawQuad& quad, const Bitmap* source, const PixelBox& screen,
             Placements& placements) {
     if (!source || source->pixels.empty()) return {};
-    const PixelBox clip = ClipBox(quad.clip).Meet(screen);
-    const auto [placement, area] = PlacementOf(quad, *source, screen);
-    if (!area.IsEmpty()) placements.Touch(placement);
-    if (!IsUpright(quad)) return {source, area};
+    // The placement's own pixels, so that what is painted of it lies within its blocks.
+    const auto [placement, box] = PlacementOf(quad, *source, screen);
+    if (!box.IsEmpty()) placements.Touch(placement);
+    if (!IsUpright(quad)) return {source, box};
     const Corners corners = SnappedCorners(quad);
-    const PixelBox box = clip.Meet(CoveredBy(corners));
-    const std::optional<TexelMap> map = TexelMap::Of(corners, quad.uv, source->size, 0, 1, 2);
+    const std::optional<TexelMap> map = TexelMap::Of(corners, quad.uv, source->Size(), 0, 1, 2);
     if (!map || Tint{quad.color}.alpha != 255) return {source, box};
     if (map->IsConstant()) {
         const Vec2 middle = (corners[0] + corners[2]) / 2.F;
@@ -86,7 +85,7 @@ Look LookOf(const engine::DrawText& text, const Bitmap* line, const PixelBox& sc
 }
 
 Corners CornersOf(const engine::DrawText& text, const Bitmap& line) {
-    return LineCorners(text, line.size, line.baseline);
+    return LineCorners(text, line.Size(), line.baseline);
 }
 
 void ItemPainter::Paint(const engine::DrawQuad& quad, const Bitmap& source,
@@ -94,7 +93,7 @@ void ItemPainter::Paint(const engine::DrawQuad& quad, const Bitmap& source,
     const Tint tint{quad.color};
     if (IsUpright(quad)) {
         const Corners corners = SnappedCorners(quad);
-        const std::optional<TexelMap> map = TexelMap::Of(corners, quad.uv, source.size, 0, 1, 2);
+        const std::optional<TexelMap> map = TexelMap::Of(corners, quad.uv, source.Size(), 0, 1, 2);
         if (!map) return;
         if (&source == &kWhite || map->IsConstant()) {
             const Vec2 middle = (corners[0] + corners[2]) / 2.F;
@@ -115,7 +114,7 @@ void ItemPainter::Paint(const engine::DrawQuad& quad, const Bitmap& source,
     if (IsUpright(quad)) {
         const engine::DrawQuad local = FromTopLeftOf(quad, area);
         const std::optional<TexelMap> map =
-            TexelMap::Of(SnappedCorners(local), local.uv, source.size, 0, 1, 2);
+            TexelMap::Of(SnappedCorners(local), local.uv, source.Size(), 0, 1, 2);
         if (map && (KeepsAxesApart(*map) || SwapsAxes(*map)) &&
             (AreColumnsAlike(*map) || AreRowsAlike(*map))) {
             LayAlike(frame_, source, *map, area, within, tint);
@@ -131,7 +130,7 @@ void ItemPainter::Paint(const engine::DrawText& text, const Bitmap& line,
                         const PixelBox& within) const {
     const Tint tint{text.color};
     const Corners corners = CornersOf(text, line);
-    const std::optional<TexelMap> map = TexelMap::Of(corners, kWholeTexture, line.size, 0, 1, 2);
+    const std::optional<TexelMap> map = TexelMap::Of(corners, kWholeTexture, line.Size(), 0, 1, 2);
     if (!map) return;
     if (map->IsOneToOne()) {
         const Vec2 first = glm::round(map->At(0.5F, 0.5F));

@@ -2,6 +2,7 @@
 
 #include "engine/draw/draw_list.h"
 #include "platform/drawing/bitmap.h"
+#include "platform/drawing/pixel_frame.h"
 #include "platform/drawing/placements.h"
 #include "platform/drawing/quad_fitting.h"
 

@@ -10,10 +10,6 @@ namespace {
 
 using engine::Vec2;
 
-// How much is kept of what is no longer shown, in screenfuls.
-constexpr float kSparePictures = 0.06F;
-constexpr float kSpareLines = 0.03F;
-
 SDL_Color ToBytes(engine::Color color) {
     const auto byte = [](float value) {
         return Uint8(std::lround(std::clamp(value, 0.F, 1.F) * 255));
@@ -71,7 +67,7 @@ void Painter::Paint(const engine::DrawQuad& quad) {
 void Painter::Paint(const engine::DrawText& text) {
     const Texture& line = TextureOf(text);
     if (!line.handle) return;
-    Fill(line, LineCorners(text, line.size, line.baseline), kWholeTexture, text.color);
+    Fill(line, LineCorners(text, line.Size(), line.baseline), kWholeTexture, text.color);
 }
 
 void Painter::Fill(const Texture& texture, const Corners& corners, const Corners& uv,
@@ -127,7 +123,7 @@ Texture Painter::Upload(const Image& image) {
     SDL_UpdateTexture(handle.get(), nullptr, image.pixels.data(), image.Pitch());
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-    return {std::move(handle), {image.width, image.height}};
+    return {std::move(handle), image.width, image.height};
 }
 
 }  // namespace platform

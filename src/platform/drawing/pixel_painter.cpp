@@ -1,6 +1,7 @@
 #include "platform/drawing/pixel_painter.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/drawing/chosen_blends.h"
 #include "platform/drawing/cover.h"
@@ -13,15 +14,28 @@ namespace {
 /// this, and at rest.
 constexpr std::chrono::microseconds kLinesAheadWithin{4000};
 
-std::vector<Look> LooksOf(const engine::DrawList& list, const Bitmaps::Sources& sources,
+/// A call for each kind of draw item, which `std::visit` picks by the item's kind.
+template <typename... Calls>
+struct Overloaded : Calls... {
+    using Calls::operator()...;
+};
+template <typename... Calls>
+Overloaded(Calls...) -> Overloaded<Calls...>;
+
+std::vector<Look> LooksOf(const engine::DrawList& list, const BitmapCache::Sources& sources,
                           const PixelBox& screen, Placements& placements) {
     std::vector<Look> looks;
     looks.reserve(list.items.size());
     for (std::size_t item = 0; item < list.items.size(); ++item) {
-        const auto* quad = std::get_if<engine::DrawQuad>(&list.items[item]);
-        looks.push_back(
-            quad ? LookOf(*quad, sources[item], screen, placements)
-                 : LookOf(std::get<engine::DrawText>(list.items[item]), sources[item], screen));
+        const Bitmap* source = sources[item];
+        looks.push_back(std::visit(
+            Overloaded{
+                [&](const engine::DrawQuad& quad) {
+                    return LookOf(quad, source, screen, placements);
+                },
+                [&](const engine::DrawText& text) { return LookOf(text, source, screen); },
+            },
+            list.items[item]));
     }
     return looks;
 }
@@ -55,7 +69,7 @@ std::vector<PixelBox> PixelPainter::Paint(const engine::DrawList& list, const Pi
     std::vector<PixelBox> boxes;
     std::vector<PixelBox> changes;
     bitmaps_.ClaimThenReadAhead(
-        list, start + kLinesAheadWithin, [&](const Bitmaps::Sources& sources) {
+        list, start + kLinesAheadWithin, [&](const BitmapCache::Sources& sources) {
             const std::vector<Look> looks = LooksOf(list, sources, screen, placements_);
             boxes.resize(looks.size());
             std::transform(looks.begin(), looks.end(), boxes.begin(),

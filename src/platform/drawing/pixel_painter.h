@@ -1,26 +1,20 @@
 #pragma once
 
-#include <chrono>
-#include <cstdint>
-#include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
-#include "platform/drawing/bitmap.h"
-#include "platform/drawing/bitmaps.h"
+#include "platform/drawing/bitmap_cache.h"
 #include "platform/drawing/damage.h"
 #include "platform/drawing/image_source.h"
+#include "platform/drawing/pixel_frame.h"
 #include "platform/drawing/placements.h"
-#include "platform/drawing/quad_fitting.h"
-#include "platform/drawing/texture_cache.h"
 
 namespace platform {
 
 /// Paints draw lists on the processor, and of each list only the pixels that differ from the last.
 ///
 /// A frame, from its draw list to the boxes that it changed, in `PixelPainter::Paint`:
-/// 1. `bitmaps.h` claims each item's picture or line, decoded (on the reader thread of
+/// 1. `bitmap_cache.h` claims each item's picture or line, decoded (on the reader thread of
 ///    `picture_reader.cpp`, when it was asked for ahead) and kept while it is shown;
 /// 2. `item_painting.cpp` gives each item's look: the pixels that it may touch, and those it hides;
 /// 3. `damage.cpp` compares the list with the last: the boxes whose pixels change;
@@ -34,7 +28,7 @@ namespace platform {
 ///    `slanted_quads.cpp`, with its sides faded; `texel_map.h` says where each pixel falls in it;
 /// 7. `blending.h` lays pixels over those below, and `blending_sse2.h` four at once, as
 ///    `chosen_blends.h` picks;
-/// 8. `bitmaps.h` then has what the list may show soon read ahead.
+/// 8. `bitmap_cache.h` then has what the list may show soon read ahead.
 class PixelPainter {
 public:
     explicit PixelPainter(ImageSource& images) : bitmaps_(images) {}
@@ -47,7 +41,7 @@ public:
     void Rest();
 
 private:
-    Bitmaps bitmaps_;
+    BitmapCache bitmaps_;
     Placements placements_;
     engine::DrawList shown_;
     std::vector<PixelBox> shownBoxes_;

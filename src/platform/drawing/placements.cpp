@@ -106,7 +106,6 @@ Placements::Placed Placements::Place(const engine::DrawQuad& onScreen, const Bit
     Bitmap& bitmap = placed.bitmap;
     bitmap.width = width;
     bitmap.height = height;
-    bitmap.size = placed.size = {bitmap.width, bitmap.height};
     // An upright quad's resampling sets every pixel before any is laid, and a slanted one leaves
     // the pixels beyond its sides clear.
     const bool isUpright = IsUpright(placed.quad);
@@ -123,7 +122,7 @@ void Placements::PlaceUpright(Placed& placed, const Bitmap& source, Resampling r
     const engine::DrawQuad& quad = placed.quad;
     Bitmap& bitmap = placed.bitmap;
     const std::optional<TexelMap> map =
-        TexelMap::Of(SnappedCorners(quad), quad.uv, source.size, 0, 1, 2);
+        TexelMap::Of(SnappedCorners(quad), quad.uv, source.Size(), 0, 1, 2);
     if (!map) {
         std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), 0);
         return;
@@ -176,7 +175,7 @@ void Placements::MakeBlocks(Placed& placed, const Bitmap& source, const PixelBox
     if (placed.isMade.empty()) return;
     const PixelBox& area = placed.area;
     const std::optional<TexelMap> map =
-        TexelMap::Of(SnappedCorners(placed.quad), placed.quad.uv, source.size, 0, 1, 2);
+        TexelMap::Of(SnappedCorners(placed.quad), placed.quad.uv, source.Size(), 0, 1, 2);
     if (!map) return;
     for (int row = part.top / kBlock; row * kBlock < part.bottom; ++row) {
         for (int column = part.left / kBlock; column * kBlock < part.right; ++column) {

@@ -59,8 +59,9 @@ private:
     /// A sprite resampled for where it lies. One that is upright is resampled a block at a time,
     /// as its blocks come into sight.
     struct Placed {
+        engine::Vec2 Size() const { return bitmap.Size(); }
+
         Bitmap bitmap;
-        engine::Vec2 size{0};
         /// The quad from the top left of its pixels, and those pixels, for blocks yet to be made.
         engine::DrawQuad quad;
         PixelBox area;

@@ -14,7 +14,9 @@ namespace {
 using engine::DrawQuad;
 using engine::Vec2;
 
-constexpr float kTiny = 0.001F;
+/// How far a point may lie from where it would lie exactly and still count as there: a part of a
+/// sprite, or a texel. A quad is upright within ten times as far, in pixels.
+constexpr float kLeeway = 0.001F;
 /// Enlarging a picture this little blurs it less than shrinking the next one would.
 constexpr float kSlack = 1.04F;
 
@@ -31,7 +33,7 @@ float Enlargement(const Atlas::Picture& picture, const DrawQuad& quad) {
     float most = 0;
     for (int side = 0; side < 4; ++side) {
         const float span = glm::length(Side(quad.uv, side) * size);
-        if (span < kTiny) continue;
+        if (span < kLeeway) continue;
         const float enlargement = glm::length(Side(quad.corners, side)) / span;
         least = std::min(least, enlargement);
         most = std::max(most, enlargement);
@@ -44,14 +46,14 @@ float Enlargement(const Atlas::Picture& picture, const DrawQuad& quad) {
 bool IsUpright(const DrawQuad& quad) {
     for (int side = 0; side < 4; ++side) {
         const Vec2 extent = glm::abs(Side(quad.corners, side));
-        if (std::min(extent.x, extent.y) > 10 * kTiny) return false;
+        if (std::min(extent.x, extent.y) > 10 * kLeeway) return false;
     }
     return true;
 }
 
 bool IsWhole(const DrawQuad& quad) {
     for (int side = 0; side < 4; ++side) {
-        if (std::abs(glm::length(Side(quad.uv, side)) - 1) > kTiny) return false;
+        if (std::abs(glm::length(Side(quad.uv, side)) - 1) > kLeeway) return false;
     }
     return true;
 }

@@ -28,14 +28,30 @@ inline Word TexelAt(const Bitmap& bitmap, int x, int y) {
     return isClear ? 0 : blends::MixPremultiplied(corners, across, down);
 }
 
+/// A point along one of a picture's axes, in texels: the texel at or before it, and how far it lies
+/// beyond that one, in 256ths, from 0 to 255. A point within a rounding below a whole number is
+/// taken as that number.
+struct Along {
+    explicit Along(float texel) {
+        // Faster than std::floor, for any texel that a quad can reach. The sum rounds such a point
+        // up to the whole number, so that it lies a little before `whole`: its part is 0.
+        constexpr int kBelowAny = 1 << 16;
+        whole = int(texel + kBelowAny) - kBelowAny;
+        part = Word(std::max(texel - float(whole), 0.F) * 256);
+    }
+
+    int whole;
+    Word part;
+};
+
 /// Bilinear, with the edges' texels carried on beyond them.
 inline Word Sample(const Bitmap& bitmap, engine::Vec2 texel) {
-    // Faster than std::floor, for any texel that a quad can reach.
-    constexpr int kBelowAny = 1 << 16;
-    const int x = int(texel.x + kBelowAny) - kBelowAny;
-    const int y = int(texel.y + kBelowAny) - kBelowAny;
-    const auto across = Word((texel.x - float(x)) * 256);
-    const auto down = Word((texel.y - float(y)) * 256);
+    const Along alongX{texel.x};
+    const Along alongY{texel.y};
+    const int x = alongX.whole;
+    const int y = alongY.whole;
+    const Word across = alongX.part;
+    const Word down = alongY.part;
     if (across == 0 && down == 0) return TexelAt(bitmap, x, y);
     Word texels[4];
     if (x >= 0 && y >= 0 && x + 1 < bitmap.width && y + 1 < bitmap.height) {
@@ -57,10 +73,9 @@ inline Word Sample(const Bitmap& bitmap, engine::Vec2 texel) {
 /// axes that a column or a row of pixels takes, and how far it lies from the first, in 256ths.
 struct TexelStep {
     static TexelStep At(float texel, int count) {
-        constexpr int kBelowAny = 1 << 16;
-        const int whole = int(texel + kBelowAny) - kBelowAny;
-        return {std::clamp(whole, 0, count - 1), std::clamp(whole + 1, 0, count - 1),
-                Word((texel - float(whole)) * 256)};
+        const Along along{texel};
+        return {std::clamp(along.whole, 0, count - 1), std::clamp(along.whole + 1, 0, count - 1),
+                along.part};
     }
 
     int first;
@@ -68,11 +83,18 @@ struct TexelStep {
     Word part;
 };
 
+template <typename Emit>
+void ResampleApart(const Bitmap& source, const TexelMap& map, const PixelBox& box,
+                   const Emit& emit);
+
 /// Resamples a box of pixels for a map that keeps the axes apart or swaps them: which texels each
-/// column and each row takes is worked out once.
+/// column and each row takes is worked out once. Only `ResampleApart` makes one, for the length of
+/// the call, so that the picture and `emit` that it refers to outlive it.
 template <typename Emit>
 class ApartResampler {
-public:
+    friend void ResampleApart<Emit>(const Bitmap& source, const TexelMap& map, const PixelBox& box,
+                                    const Emit& emit);
+
     ApartResampler(const Bitmap& source, const TexelMap& map, const PixelBox& box, const Emit& emit)
         : source_(source),
           map_(map),
@@ -102,7 +124,6 @@ public:
         }
     }
 
-private:
     void ResampleRow(const std::vector<TexelStep>& columns, int y,
                      std::vector<Word>& firstRow) const {
         const float centre = float(y) + 0.5F;
@@ -149,8 +170,8 @@ private:
     Word At(int x, int y) const { return Texels()[std::ptrdiff_t(y) * source_.width + x]; }
 
     const Bitmap& source_;
-    const TexelMap& map_;
-    const PixelBox& box_;
+    TexelMap map_;
+    PixelBox box_;
     const Emit& emit_;
     bool isSwapped_;
     bool areColumnsAlike_;

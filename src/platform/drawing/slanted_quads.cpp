@@ -15,6 +15,18 @@ namespace {
 
 using engine::Vec2;
 
+/// Twice the area within the corners: above 0 where they turn clockwise on the screen, whose y
+/// runs down.
+float TwiceTheArea(const Corners& corners) {
+    float area = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 a = corners[corner];
+        const Vec2 b = corners[(corner + 1) % 4];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area;
+}
+
 /// A triangle as its pixels are found: those whose centres lie within it. A side that two
 /// triangles share belongs to only one of them.
 class Triangle {
@@ -80,12 +92,7 @@ private:
 /// Of each pixel, how much lies within the quad, for an edge that fades over one pixel.
 struct Coverage {
     explicit Coverage(const Corners& corners) {
-        float area = 0;
-        for (int corner = 0; corner < 4; ++corner) {
-            const Vec2 a = corners[corner];
-            const Vec2 b = corners[(corner + 1) % 4];
-            area += a.x * b.y - b.x * a.y;
-        }
+        const float area = TwiceTheArea(corners);
         for (int corner = 0; corner < 4; ++corner) {
             const Vec2 way = corners[(corner + 1) % 4] - corners[corner];
             const Vec2 normal = Vec2{-way.y, way.x} / std::max(glm::length(way), kTiny);
@@ -136,13 +143,7 @@ std::pair<int, int> RunWithin(const Corners& reach, float sign, const PixelBox& 
 /// faded.
 void Turn(const Bitmap& source, const TexelMap& map, const Corners& reach, const Coverage& edges,
           Bitmap& into) {
-    float turn = 0;
-    for (int corner = 0; corner < 4; ++corner) {
-        const Vec2 a = reach[corner];
-        const Vec2 b = reach[(corner + 1) % 4];
-        turn += a.x * b.y - b.x * a.y;
-    }
-    const float sign = turn > 0 ? 1 : -1;
+    const float sign = TwiceTheArea(reach) > 0 ? 1 : -1;
     for (int y = 0; y < into.height; ++y) {
         const auto [first, end] = RunWithin(reach, sign, {0, 0, into.width, into.height}, y);
         // From the row's start, so that a pixel's value does not depend on where a run begins.
@@ -176,7 +177,7 @@ void ResampleSlanted(const engine::DrawQuad& quad, const Bitmap& source, Bitmap&
     const Corners reach = isSoft ? Grown(quad.corners, quad, 0.5F) : quad.corners;
     const Coverage edges{quad.corners};
     if (isSoft && IsParallelogram(quad.corners) && IsParallelogram(quad.uv)) {
-        if (const auto map = TexelMap::Of(quad.corners, quad.uv, source.size, 0, 1, 2)) {
+        if (const auto map = TexelMap::Of(quad.corners, quad.uv, source.Size(), 0, 1, 2)) {
             Turn(source, *map, reach, edges, into);
         }
         return;
@@ -186,7 +187,7 @@ void ResampleSlanted(const engine::DrawQuad& quad, const Bitmap& source, Bitmap&
     const auto faded = [&](Word pixel, Vec2 centre) { return Scale(pixel, edges.At(centre)); };
     for (const auto& [first, second, third] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
         const std::optional<TexelMap> map =
-            TexelMap::Of(quad.corners, quad.uv, source.size, first, second, third);
+            TexelMap::Of(quad.corners, quad.uv, source.Size(), first, second, third);
         if (!map) continue;
         const Triangle triangle{reach[first], reach[second], reach[third]};
         if (isSoft) {

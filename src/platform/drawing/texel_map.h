@@ -10,6 +10,8 @@
 
 namespace platform {
 
+/// Less than this counts as none in the painter's sums of pixels and texels, as a map's texels a
+/// pixel or the area of a triangle.
 inline constexpr float kTiny = 1e-4F;
 
 /// Where in a bitmap the centre of each pixel falls, in texels from the centre of the first.
@@ -47,7 +49,8 @@ inline bool AreRowsAlike(const TexelMap& map) {
 }
 
 /// The pixels whose samples all come from within a box of texels, for a map that keeps the axes
-/// apart.
+/// apart and takes a texel from each column and each row (so that neither `perX.x` nor `perY.y` is
+/// 0).
 PixelBox PixelsWithin(const TexelMap& map, const PixelBox& texels);
 
 }  // namespace platform

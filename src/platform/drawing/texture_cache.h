@@ -9,16 +9,23 @@
 
 namespace platform {
 
+// How much is kept of the pictures and lines that are no longer shown, in screenfuls.
+inline constexpr float kSparePictures = 0.06F;
+inline constexpr float kSpareLines = 0.03F;
+
 struct Texture {
     /// Null when there is nothing to draw.
     Owned<SDL_Texture> handle;
-    engine::Vec2 size{0};
+    int width = 0;
+    int height = 0;
     /// For a line of text: pixels from the top.
     float baseline = 0;
+
+    engine::Vec2 Size() const { return {float(width), float(height)}; }
 };
 
 /// Keeps the textures of the last frame, and as many recent ones as fit into a spare room. A value
-/// is anything with a `size` in pixels.
+/// is anything with a `Size()` in pixels.
 ///
 /// A value never moves: it lives in a node of a std::map, which neither `Get` nor dropping another
 /// entry moves. So a pointer or a reference to it holds until its own entry is dropped, which only
@@ -77,7 +84,7 @@ private:
 
     struct Entry {
         /// Even the smallest texture takes about a page of memory.
-        float Pixels() const { return texture.size.x * texture.size.y + 1024; }
+        float Pixels() const { return texture.Size().x * texture.Size().y + 1024; }
 
         Value texture;
         std::uint64_t lastFrame = 0;

@@ -1,4 +1,4 @@
-#include "platform/drawing/bitmaps.h"
+#include "platform/drawing/bitmap_cache.h"
 
 #include <algorithm>
 #include <set>
@@ -7,10 +7,6 @@
 
 namespace platform {
 namespace {
-
-// How much is kept of what is no longer shown, in screenfuls.
-constexpr float kSparePictures = 0.06F;
-constexpr float kSpareLines = 0.03F;
 
 /// A picture with rounded corners, such as a card or a disc, hides what lies under its middle.
 PixelBox OpaqueMiddle(const Bitmap& bitmap) {
@@ -43,13 +39,13 @@ PixelBox OpaqueMiddle(const Bitmap& bitmap) {
 
 }  // namespace
 
-const Bitmap kWhite{1, 1, {0xFFFFFFFF}, {1, 1}, 0, 0, true, {0, 0, 1, 1}};
+const Bitmap kWhite{
+    .width = 1, .height = 1, .pixels = {0xFFFFFFFF}, .isOpaque = true, .opaque = {0, 0, 1, 1}};
 
 Bitmap BitmapOf(const Image& image, std::uint64_t serial) {
     Bitmap bitmap;
     bitmap.width = image.width;
     bitmap.height = image.height;
-    bitmap.size = {image.width, image.height};
     bitmap.serial = serial;
     bitmap.pixels.resize(image.pixels.size());
     const std::uint8_t alphas =
@@ -59,13 +55,13 @@ Bitmap BitmapOf(const Image& image, std::uint64_t serial) {
     return bitmap;
 }
 
-void Bitmaps::EndFrame(float screenful) {
+void BitmapCache::EndFrame(float screenful) {
     pictures_.EndFrame(kSparePictures * screenful);
     lines_.EndFrame(kSpareLines * screenful);
 }
 
 // What is shown keeps its bitmaps, although only a part of the window may be painted.
-const Bitmap* Bitmaps::Claim(const engine::DrawQuad& quad) {
+const Bitmap* BitmapCache::Claim(const engine::DrawQuad& quad) {
     if (!quad.sprite) return &kWhite;
     const Atlas::Picture* picture = images_.PictureToPaint(quad);
     if (!picture) return nullptr;
@@ -75,7 +71,7 @@ const Bitmap* Bitmaps::Claim(const engine::DrawQuad& quad) {
     });
 }
 
-const Bitmap& Bitmaps::LineOf(const engine::DrawText& text) {
+const Bitmap& BitmapCache::LineOf(const engine::DrawText& text) {
     const Line key{text};
     return lines_.Get(key, [&] {
         const LineImage line = images_.Make(key);
@@ -85,8 +81,8 @@ const Bitmap& Bitmaps::LineOf(const engine::DrawText& text) {
     });
 }
 
-void Bitmaps::ReadAhead(const std::vector<engine::DrawItem>& items,
-                        std::chrono::steady_clock::time_point linesUntil) {
+void BitmapCache::ReadAhead(const std::vector<engine::DrawItem>& items,
+                            std::chrono::steady_clock::time_point linesUntil) {
     std::set<const Atlas::Picture*> wanted;
     for (const auto& item : items) {
         if (const auto* quad = std::get_if<engine::DrawQuad>(&item)) {
@@ -99,8 +95,8 @@ void Bitmaps::ReadAhead(const std::vector<engine::DrawItem>& items,
 }
 
 // The fonts serve this thread alone, so lines are laid out here, while there is time.
-void Bitmaps::LayOutAhead(const std::vector<engine::DrawItem>& items,
-                          std::chrono::steady_clock::time_point until) {
+void BitmapCache::LayOutAhead(const std::vector<engine::DrawItem>& items,
+                              std::chrono::steady_clock::time_point until) {
     for (const auto& item : items) {
         const auto* text = std::get_if<engine::DrawText>(&item);
         if (!text) continue;

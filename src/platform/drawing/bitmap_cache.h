@@ -20,11 +20,11 @@ Bitmap BitmapOf(const Image& image, std::uint64_t serial);
 
 /// The bitmaps of the pictures and lines that draw lists show, kept while they are shown and for a
 /// while after.
-class Bitmaps {
+class BitmapCache {
 public:
     using Sources = std::vector<const Bitmap*>;
 
-    explicit Bitmaps(ImageSource& images) : images_(images) {}
+    explicit BitmapCache(ImageSource& images) : images_(images) {}
 
     /// Hands `paint` the bitmap of each of the list's items (null for one that has none), and then
     /// has what the list may show soon read ahead, and its lines laid out until `linesUntil`.
@@ -35,8 +35,7 @@ public:
         Sources sources;
         sources.reserve(list.items.size());
         for (const auto& item : list.items) {
-            const auto* quad = std::get_if<engine::DrawQuad>(&item);
-            sources.push_back(quad ? Claim(*quad) : Claim(std::get<engine::DrawText>(item)));
+            sources.push_back(std::visit([&](const auto& shape) { return Claim(shape); }, item));
         }
         paint(std::as_const(sources));
         ReadAhead(list.ahead, linesUntil);
