@@ -23,7 +23,8 @@ struct FolderInUse : std::runtime_error {
 /// goes on with the folder that it holds whatever becomes of its name. The lock is the system's
 /// own on the folder, which it drops when the process ends in any way, so a copy that was killed
 /// never stands in the way of the next. A folder that can be written but not read cannot be locked
-/// itself, and is held by a lock on the file `lock` in it.
+/// itself, and is held by a lock on the file `lock` in it, which a copy that can read the folder
+/// takes too where there is one.
 class FolderLock {
 public:
     /// The file that holds a folder which cannot be read.

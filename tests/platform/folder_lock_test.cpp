@@ -1,8 +1,10 @@
 #include "platform/folder_lock.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,6 +104,39 @@ TEST(FolderLock, HoldsAFolderThatCanBeWrittenButNotRead) {
               "");
     ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
     EXPECT_TRUE(std::filesystem::exists(scratch / "data/game"));
+}
+
+// A copy that can read the folder locks it, and one that cannot locks its file `lock`: whichever
+// comes first keeps the other out.
+TEST(FolderLock, KeepsOutACopyThatCanReadTheFolderAndOneThatCannotAlike) {
+    const desktop::TemporaryFolder scratch;
+    const std::string folder = scratch / "data";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(chmod(scratch.Path().c_str(), 0711), 0);
+    // Its owner may read it, and nobody else.
+    ASSERT_EQ(chmod(folder.c_str(), 0733), 0);
+    const auto isKeptOut = [&] {
+        try {
+            const FolderLock second{folder};
+            return std::string{"a second copy took the folder"};
+        } catch (const FolderInUse&) {
+            return std::string{};
+        }
+    };
+    {
+        const FolderLock reader{folder};
+        ASSERT_TRUE(reader.IsHeld());
+        EXPECT_EQ(AsAUserWhomPermissionsBind(isKeptOut), "") << "the reader came first";
+    }
+    {
+        // As a copy that cannot read the folder holds it.
+        const int lock =
+            open((scratch / "data/lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+        EXPECT_EQ(isKeptOut(), "") << "the copy that cannot read came first";
+        close(lock);
+    }
+    EXPECT_TRUE(FolderLock{folder}.IsHeld());
 }
 
 TEST(FolderLock, AFolderThatCannotBeMadeSaysWhyOnce) {
