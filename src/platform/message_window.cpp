@@ -48,17 +48,36 @@ std::size_t EarlierEnd(std::string_view text, std::size_t end) {
     return slash != text.npos ? slash + 1 : 0;
 }
 
-bool IsInsideACharacter(std::string_view text, std::size_t at) {
-    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+/// How many bytes the character at the start of `text` takes. A byte that begins no whole
+/// character of UTF-8 stands alone, as the font shows it.
+std::size_t CharacterLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0xC2   ? 1
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 1;
+    if (text.size() < length) return 1;
+    for (std::size_t next = 1; next < length; ++next) {
+        if ((static_cast<unsigned char>(text[next]) & 0xC0) != 0x80) return 1;
+    }
+    return length;
+}
+
+/// Where each character of `text` ends.
+std::vector<std::size_t> CharacterEnds(std::string_view text) {
+    std::vector<std::size_t> ends;
+    for (std::size_t end = 0; end < text.size();) {
+        end += CharacterLength(text.substr(end));
+        ends.push_back(end);
+    }
+    return ends;
 }
 
 /// The longest start of `text` that is no wider than `width`, but at least its first character,
 /// ending between characters.
 std::size_t FittingEnd(engine::Fonts& fonts, std::string_view text, float width) {
-    std::vector<std::size_t> ends;
-    for (std::size_t end = 1; end <= text.size(); ++end) {
-        if (!IsInsideACharacter(text, end)) ends.push_back(end);
-    }
+    const std::vector<std::size_t> ends = CharacterEnds(text);
     const auto past = std::partition_point(ends.begin() + 1, ends.end(), [&](std::size_t end) {
         return fonts.Width(text.substr(0, end), engine::FontWeight::Regular) <= width;
     });
@@ -132,8 +151,8 @@ private:
         std::string& last = lines.back();
         while (!last.empty() &&
                fonts_.Width(last + std::string{kEllipsis}, engine::FontWeight::Regular) > width) {
-            while (IsInsideACharacter(last, last.size() - 1)) last.pop_back();
-            if (!last.empty()) last.pop_back();
+            const std::vector<std::size_t> ends = CharacterEnds(last);
+            last.resize(ends.size() > 1 ? ends[ends.size() - 2] : 0);
         }
         last += kEllipsis;
         return lines;

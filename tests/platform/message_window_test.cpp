@@ -25,6 +25,9 @@ TEST(MessageWindow, WrapsAtSpacesElseAfterTheSlashesOfAPathElseAnywhere) {
         {"the /tmp/aaaaaaaa", 3, {"the", "/tmp/", "aaaaaa", "aa"}},
         // Never inside a character, and one at least.
         {"\u00e9\u00e9\u00e9", 0.5F, {"\u00e9", "\u00e9", "\u00e9"}},
+        // A byte that begins no whole character stands alone, as the font shows it.
+        {"\x80\x80\x80\x80\x80", 1, {"\x80\x80", "\x80\x80", "\x80"}},
+        {"\xc3\xc3\u00e9", 1, {"\xc3\xc3", "\u00e9"}},
         {"fits", 2, {"fits"}},
     };
     fakes::EvenFonts fonts;
