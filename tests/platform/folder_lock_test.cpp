@@ -1,6 +1,7 @@
 #include "platform/folder_lock.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <functional>
 
 #include "desktop/temporary_folder.h"
+#include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "platform/ports/disk_files.h"
 
@@ -137,6 +139,33 @@ TEST(FolderLock, KeepsOutACopyThatCanReadTheFolderAndOneThatCannotAlike) {
         close(lock);
     }
     EXPECT_TRUE(FolderLock{folder}.IsHeld());
+}
+
+TEST(FolderLock, AFolderThatCanBeReadButNotWrittenIsHeldAndSaysOnceThatNothingIsSaved) {
+    const desktop::TemporaryFolder scratch;
+    const std::string folder = scratch / "data";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(chmod(scratch.Path().c_str(), 0711), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+
+    EXPECT_EQ(AsAUserWhomPermissionsBind([&]() -> std::string {
+                  const Warnings warnings;
+                  const FolderLock lock{folder};
+                  if (!lock.IsHeld()) return "not held";
+                  DiskFiles files{lock};
+                  for (int save = 0; save < 3; ++save) {
+                      try {
+                          files.WriteNew("game", "saved");
+                          return "saved";
+                      } catch (const engine::NotSavedError&) {
+                      }
+                  }
+                  if (warnings.lines.size() != 1)
+                      return fmt::format("{} warnings", warnings.lines.size());
+                  return warnings.lines[0];
+              }),
+              "nothing can be saved in the data folder " + folder +
+                  ", which cannot be written: Permission denied");
 }
 
 TEST(FolderLock, AFolderThatCannotBeMadeSaysWhyOnce) {

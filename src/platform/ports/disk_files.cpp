@@ -157,13 +157,20 @@ std::string DiskFiles::WriteNew(const std::string& name, std::string_view bytes)
             openat(descriptor_, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0 || errno != EEXIST) break;
     }
-    if (descriptor < 0) Fail("write", PathOf(temporary));
+    if (descriptor < 0) {
+        const int cause = errno;
+        if (cause == EACCES || cause == EPERM || cause == EROFS) RefuseUnwritable(cause);
+        const std::string path = PathOf(temporary);
+        errno = cause;
+        Fail("write", path);
+    }
     const OpenFile file{descriptor};
     const auto failAndRemove = [&] {
         const int cause = errno;
         unlinkat(descriptor_, temporary.c_str(), 0);
+        const std::string path = PathOf(temporary);
         errno = cause;
-        Fail("write", PathOf(temporary));
+        Fail("write", path);
     };
     while (!bytes.empty()) {
         const ssize_t count = write(file.descriptor, bytes.data(), bytes.size());
@@ -242,6 +249,18 @@ void DiskFiles::FollowTheFolder() {
         fmt::format("the name {} no longer leads to the data folder that the app "
                     "opened, so it goes on saving in that folder, which is now {}",
                     folder_, PlaceOf(descriptor_)));
+}
+
+// Whoever would log each failed save is spared the same reason every time.
+void DiskFiles::RefuseUnwritable(int cause) {
+    if (!std::exchange(hasSaidUnwritable_, true)) {
+        engine::LogWarning(
+            fmt::format("nothing can be saved in the data folder {}, which cannot "
+                        "be written: {}",
+                        folder_, std::strerror(cause)));
+    }
+    throw engine::NotSavedError(
+        fmt::format("the data folder {} cannot be written: {}", folder_, std::strerror(cause)));
 }
 
 std::string DiskFiles::PathOf(const std::string& name) const {

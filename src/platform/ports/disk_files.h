@@ -23,8 +23,9 @@ public:
 
     bool Exists(const std::string& name) const override;
     std::string Read(const std::string& name) const override;
-    /// Throws `engine::NotSavedError` where there is no folder, or it has been deleted, and logs
-    /// that once. Logs once too that the folder has left its name, and where it is now.
+    /// Throws `engine::NotSavedError` where there is no folder, or it has been deleted, or it
+    /// cannot be written, and logs that once. Logs once too that the folder has left its name, and
+    /// where it is now.
     std::string WriteNew(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
     void Remove(const std::string& name) override;
@@ -32,12 +33,15 @@ public:
 private:
     void RemoveLeftovers(bool isHeld) const;
     void FollowTheFolder();
+    [[noreturn]] void RefuseUnwritable(int cause);
     std::string PathOf(const std::string& name) const;
 
     std::string folder_;
+    /// The `FolderLock`'s, which outlives this.
     int descriptor_;
     bool hasSaidMoved_ = false;
     bool hasSaidDeleted_ = false;
+    bool hasSaidUnwritable_ = false;
 };
 
 /// All of any file. Throws as `engine::Files::Read` does.
