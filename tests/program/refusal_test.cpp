@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
-#include <thread>
 
 #include "desktop/virtual_display.h"
 #include "platform/folder_lock.h"
@@ -12,8 +11,6 @@
 
 namespace program {
 namespace {
-
-using namespace std::chrono_literals;
 
 /// Where a window is on the screen, in pixels.
 struct Placing {
@@ -84,13 +81,34 @@ struct Refusal : testing::Test {
 
 TEST_F(Refusal, FitsTheScreenAndClosesOnlyOnAPressAndReleaseThatBothBeganInIt) {
     const platform::FolderLock first{folder};
-    // The key goes down before the message appears under the pointer, and repeats there.
+    // The key goes down before the message appears under the pointer, and repeats there: it is
+    // held for a second at least, and until the message is shown.
     display.Xdotool({"mousemove", "640", "360"});
-    const std::string flag = scratch / "held";
-    desktop::Process holder{{"xdotool", "keydown", "Return", "exec", "--sync", "--terminator", ";",
-                             "touch", flag, ";", "sleep", "2", "keyup", "Return"},
+    const std::string held = scratch / "held";
+    const std::string shown = scratch / "shown";
+    desktop::Process holder{{"xdotool",
+                             "keydown",
+                             "Return",
+                             "exec",
+                             "--sync",
+                             "--terminator",
+                             ";",
+                             "touch",
+                             held,
+                             ";",
+                             "exec",
+                             "--sync",
+                             "--terminator",
+                             ";",
+                             "sh",
+                             "-c",
+                             "sleep 1; until [ -e \"$0\" ]; do sleep 0.05; done",
+                             shown,
+                             ";",
+                             "keyup",
+                             "Return"},
                             display.Environment()};
-    ASSERT_TRUE(desktop::Eventually([&] { return std::filesystem::exists(flag); }));
+    ASSERT_TRUE(desktop::Eventually([&] { return std::filesystem::exists(held); }));
 
     desktop::Process second{{ProgramPath(), "--data-dir", folder}, display.Environment()};
     std::string window = display.Xdotool({"search", "--sync", "--name", "^Card Table$"});
@@ -98,18 +116,31 @@ TEST_F(Refusal, FitsTheScreenAndClosesOnlyOnAPressAndReleaseThatBothBeganInIt) {
     const Placing placing = PlacingOf(display, window);
     EXPECT_TRUE(desktop::Eventually([&] { return IsWhole(display.Capture(), placing); }))
         << placing.x << ", " << placing.y << ", " << placing.width << " x " << placing.height;
-
+    std::ofstream{shown}.close();
     EXPECT_EQ(holder.Wait(), 0);
+
     // Pressed off OK and let go on it, then pressed on it and let go off it.
     const std::string corner[] = {std::to_string(placing.x + 4), std::to_string(placing.y + 4)};
     const engine::Vec2 button = OkButton(display.Capture(), placing);
     const std::string ok[] = {std::to_string(int(button.x)), std::to_string(int(button.y))};
-    display.Xdotool({"mousemove", corner[0], corner[1], "mousedown", "1", "mousemove", ok[0], ok[1],
-                     "mouseup", "1", "mousedown", "1", "mousemove", corner[0], corner[1], "mouseup",
-                     "1"});
-    // Time enough for any of that to close it, as a held key did in a third of a second.
-    std::this_thread::sleep_for(1s);
+    display.Xdotool({"mousemove", corner[0], corner[1], "mousedown", "1",   "mousemove", ok[0],
+                     ok[1],       "mouseup", "1",       "mousedown", "1",   "mousemove", corner[0],
+                     corner[1],   "mouseup", "1",       "mousemove", ok[0], ok[1]});
+    // OK lights up under the pointer once the window has handled all that came before.
+    EXPECT_TRUE(desktop::Eventually([&] {
+        const platform::Image image = display.Capture();
+        const int y = int(button.y);
+        for (int x = placing.x; x < placing.x + placing.width; ++x) {
+            const platform::Pixel pixel = image.At(x, y);
+            if (std::abs(pixel.r - 0xf3) + std::abs(pixel.g - 0xca) + std::abs(pixel.b - 0x77) <
+                12) {
+                return true;
+            }
+        }
+        return second.HasEnded();
+    }));
     EXPECT_FALSE(second.HasEnded()) << second.State();
+    display.Xdotool({"mousemove", corner[0], corner[1]});
 
     // Its size is its own, but where the system changes it all the same, the text wraps anew.
     display.Xdotool({"windowsize", window, "320", "480"});
