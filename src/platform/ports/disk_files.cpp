@@ -132,7 +132,7 @@ DiskFiles::DiskFiles(const FolderLock& folder)
 }
 
 bool DiskFiles::Exists(const std::string& name) const {
-    PathOf(name);
+    CheckPlainName(name);
     return descriptor_ >= 0 && faccessat(descriptor_, name.c_str(), F_OK, 0) == 0;
 }
 
@@ -146,7 +146,7 @@ std::string DiskFiles::Read(const std::string& name) const {
 }
 
 std::string DiskFiles::WriteNew(const std::string& name, std::string_view bytes) {
-    PathOf(name);
+    CheckPlainName(name);
     FollowTheFolder();
     // With O_EXCL nothing that stands at the name is opened, not even a link.
     std::string temporary;
@@ -183,7 +183,7 @@ std::string DiskFiles::WriteNew(const std::string& name, std::string_view bytes)
 
 void DiskFiles::Rename(const std::string& from, const std::string& to) {
     const std::string path = PathOf(from);
-    PathOf(to);
+    CheckPlainName(to);
     if (descriptor_ < 0) {
         errno = ENOENT;
         Fail("rename", path);
@@ -263,10 +263,14 @@ void DiskFiles::RefuseUnwritable(int cause) {
         fmt::format("the data folder {} cannot be written: {}", folder_, std::strerror(cause)));
 }
 
-std::string DiskFiles::PathOf(const std::string& name) const {
+void DiskFiles::CheckPlainName(const std::string& name) {
     const bool isPlain = !name.empty() && name != "." && name != ".." &&
                          name.find('/') == name.npos && name.find('\0') == name.npos;
     if (!isPlain) throw engine::IoError(fmt::format("\"{}\" is not a plain file name", name));
+}
+
+std::string DiskFiles::PathOf(const std::string& name) const {
+    CheckPlainName(name);
     return (std::filesystem::path{folder_} / name).string();
 }
 

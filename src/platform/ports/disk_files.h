@@ -34,6 +34,9 @@ private:
     void RemoveLeftovers(bool isHeld) const;
     void FollowTheFolder();
     [[noreturn]] void RefuseUnwritable(int cause);
+    /// Throws unless `name` is that of a file in the folder itself.
+    static void CheckPlainName(const std::string& name);
+    /// The file's path, for messages.
     std::string PathOf(const std::string& name) const;
 
     std::string folder_;
