@@ -59,7 +59,10 @@ int StartOpener(const std::string& url, pid_t& opener) {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    if (const int error = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1)) {
+        posix_spawn_file_actions_destroy(&actions);
+        return error;
+    }
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
