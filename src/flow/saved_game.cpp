@@ -44,6 +44,8 @@ void SavedGame::Discard() {
     (profile_.*flag_.set)(false);
     try {
         Storage::Delete(files_, name_);
+    } catch (const engine::NotSavedError&) {
+        // Nothing is written in that folder, which the files port has said.
     } catch (const engine::IoError& error) {
         engine::LogError(fmt::format("Could not delete \"{}\": {}", name_, error.what()));
     }

@@ -4,21 +4,26 @@
 #include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <utility>
 
+#include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "platform/terminal_text.h"
 
 namespace platform {
 namespace {
+
+/// Whoever runs a copy, it can open the file to lock it, whatever its umask.
+constexpr mode_t kLockFileMode = 0644;
+/// How often the file `lock` may be replaced between opening and locking it before a copy gives
+/// up.
+constexpr int kAttemptsToTake = 8;
 
 std::string InUse(std::string_view folder) {
     return fmt::format("Card Table is already open with the data folder {}.", folder);
@@ -29,29 +34,108 @@ std::string_view WithoutClosingSlash(std::string_view folder) {
     return folder;
 }
 
-/// Whether a process holds the system's lock on the file that `descriptor` opened, as the system
-/// lists them. The opening may be one that cannot itself be locked.
-bool IsLockedAlready(int descriptor) {
-    struct stat file {};
-    if (fstat(descriptor, &file) != 0) return false;
-    std::FILE* const locks = std::fopen("/proc/locks", "re");
-    if (!locks) return false;
-    // Such as "3: FLOCK  ADVISORY  WRITE 4711 08:01:1234 0 EOF", the device in hexadecimal; one
-    // that waits has "->" after its number, and is passed over.
-    bool isLocked = false;
-    std::array<char, 256> line{};
-    while (!isLocked && std::fgets(line.data(), int(line.size()), locks)) {
-        unsigned deviceMajor = 0;
-        unsigned deviceMinor = 0;
-        unsigned long inode = 0;
-        std::array<char, 8> kind{};
-        isLocked = std::sscanf(line.data(), "%*d: %7s ADVISORY WRITE %*d %x:%x:%lu", kind.data(),
-                               &deviceMajor, &deviceMinor, &inode) == 4 &&
-                   std::string_view{kind.data()} == "FLOCK" && deviceMajor == major(file.st_dev) &&
-                   deviceMinor == minor(file.st_dev) && inode == file.st_ino;
+std::string Why(int error) { return std::strerror(error); }
+
+std::string WhyNotOpened(const std::string& folder, const std::error_code& makeError,
+                         int openError) {
+    std::error_code unknown;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, unknown)) &&
+        !std::filesystem::exists(folder, unknown)) {
+        return fmt::format("it is a link to {}, which leads nowhere",
+                           std::filesystem::read_symlink(folder, unknown).string());
     }
-    std::fclose(locks);
-    return isLocked;
+    return makeError ? "cannot make it: " + makeError.message()
+                     : "cannot open it: " + Why(openError);
+}
+
+/// What came of taking a lock.
+struct Taking {
+    enum Outcome {
+        Held,
+        /// Another copy holds it.
+        InUse,
+        /// The file system has none.
+        NoLocks,
+        /// No file can be made in the folder.
+        NothingCanBeMade,
+        /// The file `lock` that stands there cannot be locked.
+        Unusable,
+        /// A file `lock` stands there that this copy did not make.
+        NotOurs,
+    };
+
+    Outcome outcome;
+    std::string why;
+    /// The file `lock`, when it is held.
+    int file = -1;
+};
+
+Taking LockFailure(int error, std::string_view what) {
+    if (error == EWOULDBLOCK) return {Taking::InUse, ""};
+    if (error == ENOLCK || error == EOPNOTSUPP) return {Taking::NoLocks, Why(error)};
+    return {Taking::Unusable, fmt::format("{} cannot be locked: {}", what, Why(error))};
+}
+
+bool IsSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// Whether the name `lock` in `folder` still leads to the file that `lockFile` opened.
+bool IsAtItsName(int folder, int lockFile) {
+    struct stat named {};
+    struct stat held {};
+    return fstatat(folder, FolderLock::kLockFile, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           fstat(lockFile, &held) == 0 && IsSameFile(named, held);
+}
+
+/// Opens the file `lock` in `folder` to lock it, making it where there is none. One that stands
+/// there already is opened only where `mayTakeAnExisting`. Gives -1 where the name changed between
+/// looking and opening, and the outcome where it cannot be opened.
+int OpenLockFile(int folder, bool mayTakeAnExisting, Taking& failure) {
+    struct stat named {};
+    if (fstatat(folder, FolderLock::kLockFile, &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        const int file = errno != ENOENT
+                             ? -1
+                             : openat(folder, FolderLock::kLockFile,
+                                      O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, kLockFileMode);
+        if (file >= 0) fchmod(file, kLockFileMode);
+        if (file < 0 && errno != EEXIST) failure = {Taking::NothingCanBeMade, Why(errno)};
+        return file;
+    }
+    if (!mayTakeAnExisting) {
+        failure = {Taking::NotOurs, "another made its file lock"};
+    } else if (S_ISLNK(named.st_mode)) {
+        failure = {Taking::Unusable, "its file lock is a link"};
+    } else if (!S_ISREG(named.st_mode)) {
+        failure = {Taking::Unusable, "its file lock is no regular file"};
+    } else {
+        const int file = openat(folder, FolderLock::kLockFile,
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0 && errno != ENOENT) {
+            failure = {Taking::Unusable, "its file lock cannot be opened: " + Why(errno)};
+        }
+        return file;
+    }
+    return -1;
+}
+
+/// Locks the file `lock` in `folder`. The name may lead elsewhere between any two steps, so the
+/// file is held only once it is locked and still at the name.
+Taking TakeLockFile(int folder, bool mayTakeAnExisting) {
+    for (int attempt = 0; attempt < kAttemptsToTake; ++attempt) {
+        Taking failure{Taking::Held, ""};
+        const int file = OpenLockFile(folder, mayTakeAnExisting, failure);
+        if (failure.outcome != Taking::Held) return failure;
+        if (file < 0) continue;
+        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+            failure = LockFailure(errno, "its file lock");
+            close(file);
+            return failure;
+        }
+        if (IsAtItsName(folder, file)) return {Taking::Held, "", file};
+        close(file);
+    }
+    return {Taking::Unusable, "its file lock keeps being replaced"};
 }
 
 }  // namespace
@@ -61,7 +145,15 @@ FolderInUse::FolderInUse(std::string_view folder)
       forTerminal(InUse(ShellQuoted(WithoutClosingSlash(folder)))) {}
 
 FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
-    if (folder_.empty()) return;
+    if (!folder_.empty() && Open()) Lock();
+}
+
+FolderLock::~FolderLock() {
+    if (lockFile_ >= 0) close(lockFile_);
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+bool FolderLock::Open() {
     std::error_code makeError;
     std::filesystem::create_directories(folder_, makeError);
     // Without O_CLOEXEC a program that the app starts would hold the lock after the app ends.
@@ -70,50 +162,129 @@ FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
     if (descriptor_ < 0 && errno == EACCES) {
         descriptor_ = open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
-    if (descriptor_ < 0) {
-        const std::string why = makeError ? "cannot make it: " + makeError.message()
-                                          : std::string{"cannot open it: "} + std::strerror(errno);
-        engine::LogWarning(
-            fmt::format("nothing will be saved in the data folder {}: {}", folder_, why));
-        return;
-    }
-    isHeld_ = Lock();
-}
-
-/// Whether the folder is held. Throws `FolderInUse` when another copy holds it.
-bool FolderLock::Lock() {
-    // A copy that cannot read the folder cannot lock it either, and holds the file `lock` in it
-    // instead. So that copies of both kinds keep each other out, one that can read it holds that
-    // file too where there is one, and one that cannot looks for a lock on the folder itself.
-    const bool isReadable = (fcntl(descriptor_, F_GETFL) & O_PATH) == 0;
-    int cause = 0;
-    // The folder is locked before the file is looked for, and the file before the folder's lock.
-    if (isReadable && flock(descriptor_, LOCK_EX | LOCK_NB) != 0) cause = errno;
-    if (cause == 0) {
-        lockFile_ = openat(
-            descriptor_, kLockFile,
-            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (isReadable ? 0 : O_CREAT), 0666);
-        if (lockFile_ < 0 && !isReadable) cause = errno;
-    }
-    if (cause == 0 && lockFile_ >= 0 && flock(lockFile_, LOCK_EX | LOCK_NB) != 0) cause = errno;
-    if (cause == 0 && !isReadable && IsLockedAlready(descriptor_)) cause = EWOULDBLOCK;
-    if (cause == 0) return true;
-
-    if (cause == EWOULDBLOCK) {
-        close(std::exchange(descriptor_, -1));
-        if (lockFile_ >= 0) close(std::exchange(lockFile_, -1));
-        throw FolderInUse(folder_);
-    }
-    engine::LogWarning(
-        fmt::format("the data folder {} is not locked, so another copy of the "
-                    "app could use it at the same time: {}",
-                    folder_, std::strerror(cause)));
+    if (descriptor_ >= 0) return true;
+    engine::LogWarning(fmt::format("nothing will be saved in the data folder {}: {}", folder_,
+                                   WhyNotOpened(folder_, makeError, errno)));
     return false;
 }
 
-FolderLock::~FolderLock() {
-    if (lockFile_ >= 0) close(lockFile_);
-    if (descriptor_ >= 0) close(descriptor_);
+// A folder opened without reading it cannot be locked itself, so what every copy holds is the
+// file `lock`. The lock on the folder keeps out as well a copy that cannot make that file, in a
+// folder that cannot be written, and copies of older makes, which lock only the folder.
+void FolderLock::Lock() {
+    const bool isReadable = (fcntl(descriptor_, F_GETFL) & O_PATH) == 0;
+    const Taking taking = isReadable && flock(descriptor_, LOCK_EX | LOCK_NB) != 0
+                              ? LockFailure(errno, "it")
+                              : TakeLockFile(descriptor_, true);
+    switch (taking.outcome) {
+        case Taking::Held:
+            lockFile_ = taking.file;
+            hold_ = Hold::Held;
+            return;
+        case Taking::InUse: RefuseAsInUse();
+        case Taking::NoLocks:
+            hold_ = Hold::Unlocked;
+            engine::LogWarning(
+                fmt::format("the data folder {} is not locked, since its file system has no "
+                            "locks, so another copy of the app could use it at the same time: {}",
+                            folder_, taking.why));
+            return;
+        case Taking::NothingCanBeMade:
+            hold_ = Hold::Unsure;
+            SayUnwritable(taking.why);
+            return;
+        case Taking::Unusable:
+        case Taking::NotOurs:
+            hold_ = Hold::Unsure;
+            engine::LogWarning(fmt::format(
+                "nothing will be saved in the data folder {}, since it cannot be locked: {}",
+                folder_, taking.why));
+            return;
+    }
+}
+
+void FolderLock::ConfirmHeld() {
+    if (descriptor_ < 0) throw engine::NotSavedError("there is no data folder");
+    struct stat held {};
+    // A deleted folder can hold no new file.
+    if (fstat(descriptor_, &held) == 0 && held.st_nlink == 0) {
+        if (!std::exchange(hasSaidDeleted_, true)) {
+            engine::LogWarning(
+                fmt::format("the data folder {} was deleted while the app was open, so nothing "
+                            "more will be saved until it starts again",
+                            folder_));
+        }
+        throw engine::NotSavedError(fmt::format("the data folder {} was deleted", folder_));
+    }
+    if (hold_ == Hold::Held && !IsAtItsName(descriptor_, lockFile_)) TakeAgain();
+    // Where none stands, the file `lock` that it makes is one that no other copy has held.
+    if (hold_ == Hold::Unsure) {
+        const Taking taking = TakeLockFile(descriptor_, false);
+        if (taking.outcome == Taking::Held) {
+            lockFile_ = taking.file;
+            hold_ = Hold::Held;
+        }
+    }
+    if (hold_ != Hold::Held && hold_ != Hold::Unlocked) {
+        throw engine::NotSavedError(fmt::format("nothing is saved in the data folder {}", folder_));
+    }
+    SayWhereTheFolderIs();
+}
+
+// A file `lock` that is gone is made anew: no other copy made one meanwhile, or it would stand
+// there. One that another made may have been held by a copy that has read and written the files.
+void FolderLock::TakeAgain() {
+    close(std::exchange(lockFile_, -1));
+    const Taking taking = TakeLockFile(descriptor_, false);
+    if (taking.outcome == Taking::Held) {
+        lockFile_ = taking.file;
+    } else if (taking.outcome == Taking::NothingCanBeMade) {
+        hold_ = Hold::Unsure;
+        SayUnwritable(taking.why);
+    } else {
+        hold_ = Hold::Lost;
+        engine::LogWarning(
+            fmt::format("the file {}/{}, which kept other copies of the app out of the data "
+                        "folder, was replaced while the app was open, so another copy may have "
+                        "taken the folder, and nothing more will be saved until it starts again",
+                        folder_, kLockFile));
+    }
+}
+
+// The folder is used wherever it goes, since another copy may hold whatever its name leads to now.
+void FolderLock::SayWhereTheFolderIs() {
+    struct stat held {};
+    struct stat named {};
+    const bool isAtItsName = fstat(descriptor_, &held) == 0 && stat(folder_.c_str(), &named) == 0 &&
+                             IsSameFile(held, named);
+    if (isAtItsName || std::exchange(hasSaidMoved_, true)) return;
+    std::array<char, 4096> place{};
+    const std::string link = fmt::format("/proc/self/fd/{}", descriptor_);
+    const ssize_t length = readlink(link.c_str(), place.data(), place.size());
+    engine::LogWarning(
+        fmt::format("the name {} no longer leads to the data folder that the app opened, so it "
+                    "goes on saving in that folder, which is now {}",
+                    folder_, length > 0 ? std::string(place.data(), length) : "unknown"));
+}
+
+void FolderLock::RefuseUnwritable(int cause) {
+    SayUnwritable(Why(cause));
+    throw engine::NotSavedError(
+        fmt::format("the data folder {} cannot be written: {}", folder_, Why(cause)));
+}
+
+// Whoever would log each failed save is spared the same reason every time.
+void FolderLock::SayUnwritable(std::string_view why) {
+    if (std::exchange(hasSaidUnwritable_, true)) return;
+    engine::LogWarning(fmt::format(
+        "nothing can be saved in the data folder {}, since no file can be made there: {}", folder_,
+        why));
+}
+
+void FolderLock::RefuseAsInUse() {
+    if (lockFile_ >= 0) close(std::exchange(lockFile_, -1));
+    close(std::exchange(descriptor_, -1));
+    throw FolderInUse(folder_);
 }
 
 }  // namespace platform

@@ -20,20 +20,20 @@ struct FolderInUse : std::runtime_error {
 /// so two on one folder would lose each other's counts and games.
 ///
 /// The folder is opened once, and its files are reached through that opening alone, so a copy
-/// goes on with the folder that it holds whatever becomes of its name. The lock is the system's
-/// own on the folder, which it drops when the process ends in any way, so a copy that was killed
-/// never stands in the way of the next. A folder that can be written but not read cannot be locked
-/// itself, and is held by a lock on the file `lock` in it, which a copy that can read the folder
-/// takes too where there is one.
+/// goes on with the folder that it holds whatever becomes of its name. Every copy holds the
+/// system's lock on the file `lock` in it, and one that can read the folder locks the folder
+/// itself too. The system drops both when the process ends in any way, so a copy that was killed
+/// never stands in the way of the next. A copy writes only while it is sure that it holds the
+/// folder: where it cannot tell, it saves nothing and says why once.
 class FolderLock {
 public:
-    /// The file that holds a folder which cannot be read.
+    /// The file that every copy locks.
     static constexpr const char* kLockFile = "lock";
 
     /// Makes the folder if it is not there. Throws `FolderInUse` when another copy holds it. Where
-    /// the folder cannot be made or opened, logs that nothing will be saved and why. Where it opens
-    /// but no lock can be taken (its file system has none), logs why and uses it unlocked. An empty
-    /// `folder` is none, in which nothing can be written, and is not locked.
+    /// the folder cannot be made or opened, or it cannot be sure of holding it, logs that nothing
+    /// will be saved and why. Where its file system has no locks, logs so and uses it unlocked. An
+    /// empty `folder` is none, in which nothing can be written, and is not locked.
     explicit FolderLock(std::string folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
@@ -43,16 +43,49 @@ public:
     const std::string& Folder() const { return folder_; }
     /// The opened folder, to reach its files by, or -1 when there is none.
     int Descriptor() const { return descriptor_; }
-    bool IsHeld() const { return isHeld_; }
+    /// Whether this copy holds the folder, so that no other can be writing in it.
+    bool IsHeld() const { return hold_ == Hold::Held; }
+    /// Whether the folder's file system has no locks, so that it is used unlocked.
+    bool IsUnlocked() const { return hold_ == Hold::Unlocked; }
+
+    /// Throws `engine::NotSavedError` unless this copy may write in the folder now: there is one,
+    /// it has not been deleted, and the file `lock` at its name is still the one that this copy
+    /// locked, or is gone and made anew. Says once that the folder was deleted, that another copy
+    /// may have taken it, or that it has left its name and where it is now.
+    void ConfirmHeld();
+    /// Says once that nothing can be saved in the folder since `cause` keeps a file from being
+    /// made there, and throws `engine::NotSavedError`.
+    [[noreturn]] void RefuseUnwritable(int cause);
 
 private:
-    bool Lock();
+    enum class Hold {
+        /// There is no folder.
+        None,
+        Held,
+        /// Its file system has no locks.
+        Unlocked,
+        /// It could not be locked for another reason, which has been said.
+        Unsure,
+        /// Its lock was replaced while this copy held it.
+        Lost,
+    };
+
+    bool Open();
+    void Lock();
+    /// Where the file `lock` is no longer the one that it locked.
+    void TakeAgain();
+    void SayWhereTheFolderIs();
+    void SayUnwritable(std::string_view why);
+    [[noreturn]] void RefuseAsInUse();
 
     std::string folder_;
     int descriptor_ = -1;
-    /// The file `lock`, in a folder that cannot be read.
+    /// The file `lock`, while it is held.
     int lockFile_ = -1;
-    bool isHeld_ = false;
+    Hold hold_ = Hold::None;
+    bool hasSaidUnwritable_ = false;
+    bool hasSaidDeleted_ = false;
+    bool hasSaidMoved_ = false;
 };
 
 }  // namespace platform

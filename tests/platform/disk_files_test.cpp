@@ -117,7 +117,7 @@ TEST_F(DiskFilesTest, ASaveOpensNothingThatStoodThereAndCopiesDoNotMeet) {
     std::filesystem::create_directories(folder / "elsewhere");
     const std::string target = folder / "elsewhere/precious";
     // As copies on a folder that cannot be locked.
-    const FolderLock lock{folder / "data"};
+    FolderLock lock{folder / "data"};
     DiskFiles own{lock};
     DiskFiles other{lock};
     Save(own, "game", "first");
@@ -135,27 +135,42 @@ TEST_F(DiskFilesTest, ASaveOpensNothingThatStoodThereAndCopiesDoNotMeet) {
     EXPECT_EQ(platform::ReadFile(target), "kept");
 }
 
-TEST_F(DiskFilesTest, StartingRemovesEveryTemporaryFileOnceTheFolderIsHeld) {
+// Whatever process they are named for, since no other copy can be writing in a folder that is
+// held. Nothing else goes, however it is named.
+TEST_F(DiskFilesTest, StartingRemovesOnlyTheTemporaryFilesOfItsOwnFiles) {
     const std::string data = folder / "data";
     std::filesystem::create_directories(data);
     // A run that ended as it saved.
-    HeldFiles{data}.files.WriteNew("game", "being written");
-    // Named for processes that are running, for none that can, and as older makes named them.
-    const std::string running = fmt::format("deck.{}-0a.tmp", getpid());
-    for (const std::string name :
-         {"game", "game.tmp.json", "game.tmp", "vornel.1-deadbeef.tmp", running.c_str(),
-          "deck.x-1.tmp", "preferences.json.999999999-ff.tmp"}) {
-        MakeFile(std::filesystem::path{data} / name);
+    HeldFiles{data}.files.WriteNew("vornel", "being written");
+    std::vector<std::string> own;
+    for (const std::string_view name : DiskFiles::kOwnFiles) {
+        own.push_back(fmt::format("{}.{}-0000ab12.tmp", name, getpid()));
+        own.push_back(fmt::format("{}.1-deadbeef.tmp", name));
     }
+    const std::vector<std::string> others = {"notes.tmp",
+                                             "weird name.tmp",
+                                             "vornel.tmp",
+                                             "game.1-deadbeef.tmp",
+                                             "vornel.1-DEADBEEF.tmp",
+                                             "vornel.1-dead.tmp",
+                                             "vornel.x-deadbeef.tmp",
+                                             "vornel.-deadbeef.tmp",
+                                             "vornel",
+                                             "preferences.json.damaged",
+                                             "deck.sendavo.1-deadbeef.tmp.old"};
+    for (const auto& name : own) MakeFile(std::filesystem::path{data} / name);
+    for (const auto& name : others) MakeFile(std::filesystem::path{data} / name);
     MakeFile(folder / "game");
-    std::filesystem::create_symlink(folder / "game", data + "/link.tmp");
+    std::filesystem::create_symlink(folder / "game", data + "/ostrane.2-00000000.tmp");
 
     const HeldFiles starting{data};
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(data)) {
         left.push_back(entry.path().filename());
     }
-    EXPECT_THAT(left, testing::UnorderedElementsAre("game", "game.tmp.json"));
+    std::vector<std::string> expected = others;
+    expected.emplace_back(FolderLock::kLockFile);
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected));
     EXPECT_TRUE(std::filesystem::exists(folder / "game"));
 }
 

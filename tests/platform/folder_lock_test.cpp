@@ -57,6 +57,48 @@ std::string AsAUserWhomPermissionsBind(const std::function<std::string()>& test)
     return WIFEXITED(status) ? found : "the child process crashed";
 }
 
+/// Empty where a second copy started on `folder` is refused.
+std::string KeptOut(const std::string& folder) {
+    try {
+        const FolderLock second{folder};
+        return "a second copy took the folder";
+    } catch (const FolderInUse&) {
+        return "";
+    }
+}
+
+/// Whether a process holds the system's lock on the file at `path`.
+bool IsLocked(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool isLocked = flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(file);
+    return isLocked;
+}
+
+/// Saves as the app does, and gives what came of it.
+std::string Save(FolderLock& lock, const std::string& name = "game") {
+    try {
+        DiskFiles files{lock};
+        files.Rename(files.WriteNew(name, "saved"), name);
+        return "saved";
+    } catch (const engine::NotSavedError&) {
+        return "not saved";
+    }
+}
+
+/// Takes the system's lock on `path`, as another copy of the app holds the file `lock`.
+struct LockedFile {
+    explicit LockedFile(const std::string& path)
+        : descriptor(open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) {
+        EXPECT_EQ(flock(descriptor, LOCK_EX | LOCK_NB), 0) << path;
+    }
+    ~LockedFile() { close(descriptor); }
+    LockedFile(const LockedFile&) = delete;
+    LockedFile& operator=(const LockedFile&) = delete;
+
+    int descriptor;
+};
+
 // Two locks of one process on one folder meet as those of two processes do, since each opens the
 // folder anew.
 TEST(FolderLock, HoldsTheFolderAgainstASecondCopyUntilItIsGone) {
@@ -73,7 +115,11 @@ TEST(FolderLock, HoldsTheFolderAgainstASecondCopyUntilItIsGone) {
             EXPECT_EQ(refusal.what(),
                       "Card Table is already open with the data folder " + folder + ".");
         }
-        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename());
+        }
+        EXPECT_THAT(names, testing::ElementsAre(FolderLock::kLockFile));
     }
     EXPECT_TRUE(FolderLock{folder}.IsHeld());
 }
@@ -89,16 +135,10 @@ TEST(FolderLock, HoldsAFolderThatCanBeWrittenButNotRead) {
     EXPECT_EQ(AsAUserWhomPermissionsBind([&]() -> std::string {
                   const Warnings warnings;
                   {
-                      const FolderLock first{folder};
+                      FolderLock first{folder};
                       if (!first.IsHeld()) return "not held";
-                      try {
-                          const FolderLock second{folder};
-                          return "a second copy took the folder";
-                      } catch (const FolderInUse&) {
-                      }
-                      DiskFiles files{first};
-                      files.Rename(files.WriteNew("game", "saved"), "game");
-                      if (files.Read("game") != "saved") return "not saved";
+                      if (!KeptOut(folder).empty()) return KeptOut(folder);
+                      if (Save(first) != "saved") return "not saved";
                   }
                   if (!FolderLock{folder}.IsHeld()) return "not held after the first has gone";
                   return warnings.lines.empty() ? "" : warnings.lines[0];
@@ -108,8 +148,8 @@ TEST(FolderLock, HoldsAFolderThatCanBeWrittenButNotRead) {
     EXPECT_TRUE(std::filesystem::exists(scratch / "data/game"));
 }
 
-// A copy that can read the folder locks it, and one that cannot locks its file `lock`: whichever
-// comes first keeps the other out.
+// A copy that can read the folder and one that cannot both lock the file `lock`, which every user
+// can open whatever the umask of the copy that made it: whichever comes first keeps the other out.
 TEST(FolderLock, KeepsOutACopyThatCanReadTheFolderAndOneThatCannotAlike) {
     const desktop::TemporaryFolder scratch;
     const std::string folder = scratch / "data";
@@ -117,55 +157,167 @@ TEST(FolderLock, KeepsOutACopyThatCanReadTheFolderAndOneThatCannotAlike) {
     ASSERT_EQ(chmod(scratch.Path().c_str(), 0711), 0);
     // Its owner may read it, and nobody else.
     ASSERT_EQ(chmod(folder.c_str(), 0733), 0);
-    const auto isKeptOut = [&] {
-        try {
-            const FolderLock second{folder};
-            return std::string{"a second copy took the folder"};
-        } catch (const FolderInUse&) {
-            return std::string{};
-        }
-    };
     {
+        const mode_t umaskWas = umask(077);
         const FolderLock reader{folder};
+        umask(umaskWas);
         ASSERT_TRUE(reader.IsHeld());
-        EXPECT_EQ(AsAUserWhomPermissionsBind(isKeptOut), "") << "the reader came first";
+        struct stat lock {};
+        ASSERT_EQ(stat((scratch / "data/lock").c_str(), &lock), 0);
+        EXPECT_EQ(lock.st_mode & 0777, 0644U);
+        EXPECT_EQ(AsAUserWhomPermissionsBind([&] { return KeptOut(folder); }), "")
+            << "the reader came first";
     }
     {
         // As a copy that cannot read the folder holds it.
-        const int lock =
-            open((scratch / "data/lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-        ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
-        EXPECT_EQ(isKeptOut(), "") << "the copy that cannot read came first";
-        close(lock);
+        const LockedFile lock{scratch / "data/lock"};
+        EXPECT_EQ(KeptOut(folder), "") << "the copy that cannot read came first";
     }
     EXPECT_TRUE(FolderLock{folder}.IsHeld());
 }
 
-TEST(FolderLock, AFolderThatCanBeReadButNotWrittenIsHeldAndSaysOnceThatNothingIsSaved) {
+/// What befalls the file `lock` while a copy holds the folder.
+struct LockFileFate {
+    const char* what;
+    std::function<void(const std::string& lock)> befall;
+    const char* save;
+};
+
+// The copy knows before each write whether it still holds the folder. A file `lock` that is gone
+// is made anew, since no other copy can have made one; one that stands in its place may have been
+// another copy's, which may have read and written the files since.
+TEST(FolderLock, SavesOnlyWhileTheFileLockIsTheOneThatItLocked) {
+    namespace fs = std::filesystem;
+    const LockFileFate kFates[] = {
+        {"deleted", [](const std::string& lock) { fs::remove(lock); }, "saved"},
+        {"deleted, then made by another copy",
+         [](const std::string& lock) {
+             fs::remove(lock);
+             LockedFile{lock};
+         },
+         "not saved"},
+        {"replaced by a new file",
+         [](const std::string& lock) {
+             fs::remove(lock);
+             std::ofstream{lock};
+         },
+         "not saved"},
+        {"replaced by a link",
+         [](const std::string& lock) {
+             fs::remove(lock);
+             fs::create_symlink("/nowhere", lock);
+         },
+         "not saved"},
+        {"replaced by a folder",
+         [](const std::string& lock) {
+             fs::remove(lock);
+             fs::create_directory(lock);
+         },
+         "not saved"},
+    };
+    for (const auto& [what, befall, save] : kFates) {
+        const desktop::TemporaryFolder folder;
+        const Warnings warnings;
+        FolderLock lock{folder.Path()};
+        ASSERT_EQ(Save(lock), "saved") << what;
+        befall(folder / FolderLock::kLockFile);
+        EXPECT_EQ(Save(lock), save) << what;
+        EXPECT_EQ(Save(lock, "other"), save) << what;
+        EXPECT_EQ(platform::ReadFile(folder / "game"), "saved") << what;
+        if (std::string_view{save} == "saved") {
+            EXPECT_THAT(warnings.lines, testing::IsEmpty()) << what;
+            EXPECT_TRUE(IsLocked(folder / FolderLock::kLockFile)) << what;
+        } else {
+            EXPECT_FALSE(fs::exists(folder / "other")) << what;
+            EXPECT_THAT(warnings.lines,
+                        testing::ElementsAre(HasSubstr(
+                            "lock, which kept other copies of the app out of the data folder, was "
+                            "replaced while the app was open")))
+                << what;
+        }
+    }
+}
+
+// Where it cannot be sure that no other copy holds the folder it writes nothing, not even a
+// leftover's removal, until it has made the file `lock` itself.
+TEST(FolderLock, AFileLockThatCannotBeTakenSavesNothingAndSaysWhyOnce) {
+    namespace fs = std::filesystem;
     const desktop::TemporaryFolder scratch;
     const std::string folder = scratch / "data";
-    std::filesystem::create_directories(folder);
+    const std::string lock = scratch / "data/lock";
+    const std::string leftover = scratch / "data/vornel.1-00000001.tmp";
+    const std::pair<std::function<void()>, const char*> kLocks[] = {
+        {[&] { fs::create_symlink("/nowhere", lock); }, "its file lock is a link"},
+        {[&] { fs::create_directory(lock); }, "its file lock is no regular file"},
+        {[&] { ASSERT_EQ(mkfifo(lock.c_str(), 0666), 0); }, "its file lock is no regular file"},
+        {[&] {
+             std::ofstream{lock};
+             ASSERT_EQ(chmod(lock.c_str(), 0000), 0);
+         },
+         "its file lock cannot be opened: Permission denied"},
+    };
     ASSERT_EQ(chmod(scratch.Path().c_str(), 0711), 0);
-    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-
-    EXPECT_EQ(AsAUserWhomPermissionsBind([&]() -> std::string {
-                  const Warnings warnings;
-                  const FolderLock lock{folder};
-                  if (!lock.IsHeld()) return "not held";
-                  DiskFiles files{lock};
-                  for (int save = 0; save < 3; ++save) {
-                      try {
-                          files.WriteNew("game", "saved");
-                          return "saved";
-                      } catch (const engine::NotSavedError&) {
+    for (const auto& [plant, why] : kLocks) {
+        fs::create_directories(folder);
+        ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+        plant();
+        std::ofstream{leftover} << "left";
+        EXPECT_EQ(AsAUserWhomPermissionsBind([&]() -> std::string {
+                      const Warnings warnings;
+                      FolderLock unsure{folder};
+                      if (unsure.IsHeld()) return "held";
+                      for (int save = 0; save < 3; ++save) {
+                          if (Save(unsure) != "not saved") return "saved";
                       }
-                  }
-                  if (warnings.lines.size() != 1)
-                      return fmt::format("{} warnings", warnings.lines.size());
-                  return warnings.lines[0];
-              }),
-              "nothing can be saved in the data folder " + folder +
-                  ", which cannot be written: Permission denied");
+                      if (!fs::exists(leftover)) return "a leftover was removed";
+                      fs::remove(lock);
+                      if (Save(unsure) != "saved") return "not saved once it made the file lock";
+                      return warnings.lines.size() == 1 ? warnings.lines[0] : "not one warning";
+                  }),
+                  "nothing will be saved in the data folder " + folder +
+                      ", since it cannot be locked: " + why);
+        fs::remove_all(folder);
+    }
+}
+
+TEST(FolderLock, AFolderInWhichNothingCanBeMadeSaysSoOnceWhateverTheReason) {
+    const desktop::TemporaryFolder scratch;
+    ASSERT_EQ(chmod(scratch.Path().c_str(), 0711), 0);
+    const std::pair<mode_t, const char*> kModes[] = {
+        {0555, "Permission denied"},
+        {0111, "Permission denied"},
+        {0222, "Permission denied"},
+        {0000, "Permission denied"},
+    };
+    for (const auto& [kMode, why] : kModes) {
+        const mode_t mode = kMode;
+        const std::string folder = scratch / fmt::format("data{:o}", mode);
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(chmod(folder.c_str(), mode), 0);
+        EXPECT_EQ(AsAUserWhomPermissionsBind([&]() -> std::string {
+                      const Warnings warnings;
+                      FolderLock lock{folder};
+                      // A copy that can read it holds it all the same.
+                      if ((mode & 04) && !KeptOut(folder).empty()) return KeptOut(folder);
+                      for (int save = 0; save < 3; ++save) {
+                          if (Save(lock) != "not saved") return "saved";
+                      }
+                      return warnings.lines.size() == 1
+                                 ? warnings.lines[0]
+                                 : fmt::format("{} warnings", warnings.lines.size());
+                  }),
+                  fmt::format("nothing can be saved in the data folder {}, since no file can be "
+                              "made there: {}",
+                              folder, why))
+            << fmt::format("{:o}", mode);
+    }
+    const Warnings warnings;
+    FolderLock lock{"/proc/self"};
+    EXPECT_EQ(Save(lock), "not saved");
+    EXPECT_EQ(Save(lock), "not saved");
+    EXPECT_THAT(warnings.lines,
+                testing::ElementsAre("nothing can be saved in the data folder /proc/self, since no "
+                                     "file can be made there: No such file or directory"));
 }
 
 TEST(FolderLock, AFolderThatCannotBeMadeSaysWhyOnce) {
@@ -173,19 +325,25 @@ TEST(FolderLock, AFolderThatCannotBeMadeSaysWhyOnce) {
     std::ofstream{scratch / "file"} << "in the way";
     const std::string closed = scratch / "closed";
     std::filesystem::create_directories(closed);
+    std::filesystem::create_directory_symlink(scratch / "gone", scratch / "dangling");
     ASSERT_EQ(chmod(scratch.Path().c_str(), 0711), 0);
     ASSERT_EQ(chmod(closed.c_str(), 0555), 0);
     {
         const Warnings warnings;
         EXPECT_FALSE(FolderLock{scratch / "file/data"}.IsHeld());
-        ASSERT_EQ(warnings.lines.size(), 1U);
-        EXPECT_THAT(warnings.lines[0], HasSubstr("nothing will be saved in the data folder"));
-        EXPECT_THAT(warnings.lines[0], HasSubstr("file/data: cannot make it: Not a directory"));
+        EXPECT_FALSE(FolderLock{scratch / "dangling"}.IsHeld());
+        EXPECT_THAT(warnings.lines,
+                    testing::ElementsAre(
+                        "nothing will be saved in the data folder " + scratch / "file/data" +
+                            ": cannot make it: Not a directory",
+                        "nothing will be saved in the data folder " + scratch / "dangling" +
+                            ": it is a link to " + scratch / "gone" + ", which leads nowhere"));
+        EXPECT_FALSE(std::filesystem::exists(scratch / "gone"));
 
         // There is no folder to hold, and nothing can be written, which was said where it was
         // found.
         EXPECT_FALSE(FolderLock{""}.IsHeld());
-        EXPECT_EQ(warnings.lines.size(), 1U);
+        EXPECT_EQ(warnings.lines.size(), 2U);
     }
     // The reason is the making's, not that of the opening that follows it.
     EXPECT_THAT(AsAUserWhomPermissionsBind([&] {

@@ -63,14 +63,17 @@ TEST_F(DataFolder, AnEndlessDeviceAsTheSavedGameGivesANewGameInLittleMemory) {
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(In("vornel"))));
 }
 
-TEST_F(DataFolder, EveryTemporaryFileGoesAtStartAndALinkThereKeepsItsTarget) {
+// Whatever process they are named for: one that runs is no copy of the app on this folder.
+TEST_F(DataFolder, OnlyTheLeftoversOfItsOwnSavesGoAtStartAndALinkThereKeepsItsTarget) {
     const std::string target = app.scratch / "precious";
     std::ofstream{target} << "kept";
-    for (const char* name : {"vornel.tmp", "preferences.json.tmp", "deck.vornel.4194305-0.tmp"}) {
+    for (const char* name : {"vornel.tmp", "preferences.json.4194305-0000000f.tmp"}) {
         std::filesystem::create_symlink(target, In(name));
     }
-    // Named for a process that runs, which is no copy of the app on this folder.
     std::ofstream{In("vornel.1-deadbeef.tmp")} << "left";
+    for (const char* name : {"notes.tmp", "weird name.tmp", "notes.1-deadbeef.tmp"}) {
+        std::ofstream{In(name)} << "the user's";
+    }
     SitDownAndTap("New Game");
     EXPECT_EQ(app.Stop(SIGTERM), 0);
     EXPECT_EQ(platform::ReadFile(target), "kept");
@@ -78,7 +81,10 @@ TEST_F(DataFolder, EveryTemporaryFileGoesAtStartAndALinkThereKeepsItsTarget) {
     for (const auto& file : std::filesystem::directory_iterator{app.dataFolder}) {
         names.push_back(file.path().filename());
     }
-    EXPECT_THAT(names, testing::UnorderedElementsAre("preferences.json", "vornel"));
+    EXPECT_THAT(names, testing::UnorderedElementsAre("preferences.json", "vornel", "lock",
+                                                     "vornel.tmp", "notes.tmp", "weird name.tmp",
+                                                     "notes.1-deadbeef.tmp"));
+    EXPECT_EQ(platform::ReadFile(In("weird name.tmp")), "the user's");
 }
 
 TEST_F(DataFolder, AValueOfTheWrongKindKeepsTheCountsAndTheSavedGame) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "driver/table.h"
+#include "platform/folder_lock.h"
 #include "platform/ports/disk_files.h"
 
 namespace program {
@@ -133,6 +134,7 @@ std::map<std::string, std::string> WindowedApp::SavedFiles() const {
     std::map<std::string, std::string> files;
     std::error_code noFolder;
     for (const auto& file : std::filesystem::directory_iterator{dataFolder, noFolder}) {
+        if (file.path().filename() == platform::FolderLock::kLockFile) continue;
         files[file.path().filename()] =
             IsReadable(file.path()) ? platform::ReadFile(file.path()) : "";
     }

@@ -44,8 +44,8 @@ public:
 
     PaintedApp& Twin() { return twin_.value(); }
     desktop::Process& Process() { return process_.value(); }
-    /// What the data folder holds, by name. Anything that the program would not read stands for
-    /// an empty file.
+    /// What the data folder holds, by name, but the file that it locks. Anything that the program
+    /// would not read stands for an empty file.
     std::map<std::string, std::string> SavedFiles() const;
 
     const desktop::TemporaryFolder scratch;

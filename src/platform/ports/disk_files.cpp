@@ -9,13 +9,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <random>
-#include <utility>
 
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
@@ -55,26 +55,25 @@ std::string TemporaryName(const std::string& name) {
     return fmt::format("{}.{}-{:08x}{}", name, getpid(), random(), kTemporaryEnd);
 }
 
-/// The process that is writing a temporary file, or 0 for one of an older make.
+/// The process that was writing one of the app's own files under a name that `TemporaryName`
+/// gave, or 0 for any other name.
 pid_t WriterOf(std::string_view name) {
+    constexpr std::size_t kRandomDigits = 8;
+    if (!name.ends_with(kTemporaryEnd)) return 0;
     name.remove_suffix(kTemporaryEnd.size());
     const auto dash = name.rfind('-');
     const auto dot = name.rfind('.', dash);
-    if (dash == name.npos || dot == name.npos) return 0;
+    if (dash == name.npos || dot == name.npos || name.size() - dash - 1 != kRandomDigits) return 0;
+    const std::string_view random = name.substr(dash + 1);
+    const bool isRandom = random.find_first_not_of("0123456789abcdef") == random.npos;
+    const bool isOwn = std::find(std::begin(DiskFiles::kOwnFiles), std::end(DiskFiles::kOwnFiles),
+                                 name.substr(0, dot)) != std::end(DiskFiles::kOwnFiles);
     pid_t pid = 0;
     const auto [end, error] = std::from_chars(name.data() + dot + 1, name.data() + dash, pid);
-    return error == std::errc{} && end == name.data() + dash ? pid : 0;
+    return isRandom && isOwn && error == std::errc{} && end == name.data() + dash ? pid : 0;
 }
 
-bool IsRunning(pid_t pid) { return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM); }
-
-/// Where an opened folder is now, as the system names it.
-std::string PlaceOf(int descriptor) {
-    std::array<char, 4096> path{};
-    const std::string link = fmt::format("/proc/self/fd/{}", descriptor);
-    const ssize_t length = readlink(link.c_str(), path.data(), path.size());
-    return length > 0 ? std::string(path.data(), length) : "unknown";
-}
+bool IsRunning(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
 
 /// All of a regular file of at most `limit` bytes, without waiting on a pipe. `path` names it in
 /// messages.
@@ -126,9 +125,9 @@ std::string ReadFile(const std::string& path) {
     return bytes;
 }
 
-DiskFiles::DiskFiles(const FolderLock& folder)
-    : folder_(folder.Folder()), descriptor_(folder.Descriptor()) {
-    RemoveLeftovers(folder.IsHeld());
+DiskFiles::DiskFiles(FolderLock& folder)
+    : lock_(folder), folder_(folder.Folder()), descriptor_(folder.Descriptor()) {
+    RemoveLeftovers();
 }
 
 bool DiskFiles::Exists(const std::string& name) const {
@@ -147,7 +146,7 @@ std::string DiskFiles::Read(const std::string& name) const {
 
 std::string DiskFiles::WriteNew(const std::string& name, std::string_view bytes) {
     CheckPlainName(name);
-    FollowTheFolder();
+    lock_.ConfirmHeld();
     // With O_EXCL nothing that stands at the name is opened, not even a link.
     std::string temporary;
     int descriptor = -1;
@@ -159,7 +158,7 @@ std::string DiskFiles::WriteNew(const std::string& name, std::string_view bytes)
     }
     if (descriptor < 0) {
         const int cause = errno;
-        if (cause == EACCES || cause == EPERM || cause == EROFS) RefuseUnwritable(cause);
+        if (cause == EACCES || cause == EPERM || cause == EROFS) lock_.RefuseUnwritable(cause);
         const std::string path = PathOf(temporary);
         errno = cause;
         Fail("write", path);
@@ -198,6 +197,7 @@ void DiskFiles::Rename(const std::string& from, const std::string& to) {
 void DiskFiles::Remove(const std::string& name) {
     const std::string path = PathOf(name);
     if (descriptor_ < 0) return;
+    lock_.ConfirmHeld();
     if (unlinkat(descriptor_, name.c_str(), 0) != 0 && errno != ENOENT && errno != ENOTDIR) {
         Fail("remove", path);
     }
@@ -205,8 +205,8 @@ void DiskFiles::Remove(const std::string& name) {
 
 // Once the folder is held, no other copy can be writing in it. A folder that cannot be read
 // cannot be searched for them, and they stay.
-void DiskFiles::RemoveLeftovers(bool isHeld) const {
-    if (descriptor_ < 0) return;
+void DiskFiles::RemoveLeftovers() const {
+    if (!lock_.IsHeld() && !lock_.IsUnlocked()) return;
     const int listed = openat(descriptor_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* const folder = listed >= 0 ? fdopendir(listed) : nullptr;
     if (!folder) {
@@ -214,53 +214,15 @@ void DiskFiles::RemoveLeftovers(bool isHeld) const {
         return;
     }
     while (const dirent* entry = readdir(folder)) {
-        const std::string_view name = entry->d_name;
-        if (!name.ends_with(kTemporaryEnd) || (!isHeld && IsRunning(WriterOf(name)))) continue;
+        const pid_t writer = WriterOf(entry->d_name);
+        if (writer <= 0 || (lock_.IsUnlocked() && IsRunning(writer))) continue;
         // A link goes, and what it points at stays.
         if (unlinkat(dirfd(folder), entry->d_name, 0) != 0 && errno != ENOENT) {
-            engine::LogWarning(
-                fmt::format("cannot remove {}/{}: {}", folder_, name, std::strerror(errno)));
+            engine::LogWarning(fmt::format("cannot remove {}/{}: {}", folder_, entry->d_name,
+                                           std::strerror(errno)));
         }
     }
     closedir(folder);
-}
-
-// The folder is followed wherever it goes, since another copy may hold whatever its name leads to
-// now. A folder that has been deleted can hold no new file.
-void DiskFiles::FollowTheFolder() {
-    if (descriptor_ < 0) throw engine::NotSavedError("there is no data folder");
-    struct stat held {};
-    if (fstat(descriptor_, &held) != 0) return;
-    if (held.st_nlink == 0) {
-        if (!std::exchange(hasSaidDeleted_, true)) {
-            engine::LogWarning(
-                fmt::format("the data folder {} was deleted while the app was "
-                            "open, so nothing more will be saved until it starts "
-                            "again",
-                            folder_));
-        }
-        throw engine::NotSavedError(fmt::format("the data folder {} was deleted", folder_));
-    }
-    struct stat named {};
-    const bool isAtItsName = stat(folder_.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
-                             named.st_ino == held.st_ino;
-    if (isAtItsName || std::exchange(hasSaidMoved_, true)) return;
-    engine::LogWarning(
-        fmt::format("the name {} no longer leads to the data folder that the app "
-                    "opened, so it goes on saving in that folder, which is now {}",
-                    folder_, PlaceOf(descriptor_)));
-}
-
-// Whoever would log each failed save is spared the same reason every time.
-void DiskFiles::RefuseUnwritable(int cause) {
-    if (!std::exchange(hasSaidUnwritable_, true)) {
-        engine::LogWarning(
-            fmt::format("nothing can be saved in the data folder {}, which cannot "
-                        "be written: {}",
-                        folder_, std::strerror(cause)));
-    }
-    throw engine::NotSavedError(
-        fmt::format("the data folder {} cannot be written: {}", folder_, std::strerror(cause)));
 }
 
 void DiskFiles::CheckPlainName(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ports/files.h"
 
@@ -13,38 +14,40 @@ class FolderLock;
 std::string UserDataFolder();
 
 /// The files of the folder that a `FolderLock` opened, reached through that opening wherever the
-/// folder goes, so that nothing is ever written into a folder that another copy holds.
+/// folder goes, and written only while that lock holds it, so that nothing is ever written into a
+/// folder that another copy holds.
 class DiskFiles final : public engine::Files {
 public:
-    /// With no folder, no file exists and none can be written. Removes the temporary files that
-    /// runs stopped in the middle of a save: all of them in a folder that is held, and only those
-    /// of copies that have ended in one that could not be locked.
-    explicit DiskFiles(const FolderLock& folder);
+    /// The names of the files that the app keeps.
+    static constexpr std::string_view kOwnFiles[] = {
+        "preferences.json", "sendavo",     "vornel",           "ostrane",
+        "deck.sendavo",     "deck.vornel", "remoteConfig.json"};
+
+    /// With no folder, no file exists and none can be written. Removes the temporary files of its
+    /// own files that runs left when they stopped in the middle of a save: all of them in a folder
+    /// that is held, only those of copies that have ended in one whose file system has no locks,
+    /// and none where it cannot tell.
+    explicit DiskFiles(FolderLock& folder);
 
     bool Exists(const std::string& name) const override;
     std::string Read(const std::string& name) const override;
-    /// Throws `engine::NotSavedError` where there is no folder, or it has been deleted, or it
-    /// cannot be written, and logs that once. Logs once too that the folder has left its name, and
-    /// where it is now.
+    /// Throws `engine::NotSavedError` where the lock does not let it write, or the folder cannot
+    /// be written, which is logged once.
     std::string WriteNew(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
+    /// Throws `engine::NotSavedError` as `WriteNew` does.
     void Remove(const std::string& name) override;
 
 private:
-    void RemoveLeftovers(bool isHeld) const;
-    void FollowTheFolder();
-    [[noreturn]] void RefuseUnwritable(int cause);
+    void RemoveLeftovers() const;
     /// Throws unless `name` is that of a file in the folder itself.
     static void CheckPlainName(const std::string& name);
     /// The file's path, for messages.
     std::string PathOf(const std::string& name) const;
 
+    FolderLock& lock_;
     std::string folder_;
-    /// The `FolderLock`'s, which outlives this.
     int descriptor_;
-    bool hasSaidMoved_ = false;
-    bool hasSaidDeleted_ = false;
-    bool hasSaidUnwritable_ = false;
 };
 
 /// All of any file. Throws as `engine::Files::Read` does.
