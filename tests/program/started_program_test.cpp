@@ -29,8 +29,8 @@ std::set<int> DescriptorsIn(const std::string& listing) {
     return descriptors;
 }
 
-/// The app's own files that it holds open without O_CLOEXEC, which would pass to any program that
-/// it starts.
+/// The app's own files and folders that it holds open without O_CLOEXEC, which would pass to any
+/// program that it starts.
 std::vector<std::string> InheritedFiles(pid_t app, const std::vector<std::string>& folders) {
     constexpr int kCloseOnExec = 02000000;
     std::vector<std::string> inherited;
@@ -38,9 +38,10 @@ std::vector<std::string> InheritedFiles(pid_t app, const std::vector<std::string
     for (const auto& link : std::filesystem::directory_iterator{descriptors}) {
         std::error_code gone;
         const std::string target = std::filesystem::read_symlink(link, gone);
-        const bool isOurs = std::any_of(
-            folders.begin(), folders.end(),
-            [&](const std::string& folder) { return target.starts_with(folder + '/'); });
+        const bool isOurs =
+            std::any_of(folders.begin(), folders.end(), [&](const std::string& folder) {
+                return target == folder || target.starts_with(folder + '/');
+            });
         if (gone || !isOurs) continue;
         std::ifstream info{fmt::format("/proc/{}/fdinfo/{}", app, link.path().filename().string())};
         for (std::string line; std::getline(info, line);) {
