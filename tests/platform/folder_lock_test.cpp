@@ -223,6 +223,11 @@ TEST(FolderLock, SavesOnlyWhileTheFileLockIsTheOneThatItLocked) {
         befall(folder / FolderLock::kLockFile);
         EXPECT_EQ(Save(lock), save) << what;
         EXPECT_EQ(Save(lock, "other"), save) << what;
+        if (std::string_view{save} != "saved") {
+            DiskFiles files{lock};
+            EXPECT_THROW(files.Rename("game", "moved"), engine::NotSavedError) << what;
+            EXPECT_THROW(files.Remove("game"), engine::NotSavedError) << what;
+        }
         EXPECT_EQ(platform::ReadFile(folder / "game"), "saved") << what;
         if (std::string_view{save} == "saved") {
             EXPECT_THAT(warnings.lines, testing::IsEmpty()) << what;

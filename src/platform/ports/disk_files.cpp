@@ -187,6 +187,7 @@ void DiskFiles::Rename(const std::string& from, const std::string& to) {
         errno = ENOENT;
         Fail("rename", path);
     }
+    lock_.ConfirmHeld();
     if (renameat(descriptor_, from.c_str(), descriptor_, to.c_str()) != 0) Fail("rename", path);
     // The new name outlasts a power cut only once the folder is on disk. Some file systems cannot
     // flush a folder, nor can a folder that was opened without reading it, and the file has been

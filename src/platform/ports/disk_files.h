@@ -34,8 +34,8 @@ public:
     /// Throws `engine::NotSavedError` where the lock does not let it write, or the folder cannot
     /// be written, which is logged once.
     std::string WriteNew(const std::string& name, std::string_view bytes) override;
+    /// Both throw `engine::NotSavedError` as `WriteNew` does.
     void Rename(const std::string& from, const std::string& to) override;
-    /// Throws `engine::NotSavedError` as `WriteNew` does.
     void Remove(const std::string& name) override;
 
 private:
