@@ -56,6 +56,38 @@ TEST_P(PainterTest, AClipHoldsForItsOwnItemAlone) {
               (engine::Rect{{10, 20}, {110, 120}}));
 }
 
+// As the rows of a list that scrolls are cut at its edges: within the clip a line is as it is
+// unclipped, and beyond it nothing is painted, at rest or stretched as a pop-up grows in.
+TEST_P(PainterTest, TextIsPaintedWithinItsClipAlone) {
+    const engine::Rect clip{{80, 78}, {240, 101}};
+    for (const Vec2 stretch : {Vec2{1}, Vec2{0.93F, 1.07F}}) {
+        engine::DrawText line{.text = "HIH 120",
+                              .size = 55,
+                              .stretch = stretch,
+                              .anchor = {160, 90},
+                              .align = 0.5F,
+                              .clip = kScreen};
+        const Image whole = Paint({line});
+        line.clip = clip;
+        const Image clipped = Paint({line});
+        const Pixel black{0, 0, 0, 255};
+        const engine::Rect ink = InkBounds(whole);
+        ASSERT_LT(ink.min.x, clip.min.x) << "the line reaches beyond each side of the clip";
+        ASSERT_LT(ink.min.y, clip.min.y);
+        ASSERT_GT(ink.max.x, clip.max.x);
+        ASSERT_GT(ink.max.y, clip.max.y);
+        for (int y = 0; y < whole.height; ++y) {
+            for (int x = 0; x < whole.width; ++x) {
+                const bool isWithin =
+                    x >= clip.min.x && x < clip.max.x && y >= clip.min.y && y < clip.max.y;
+                ASSERT_EQ(clipped.At(x, y), isWithin ? whole.At(x, y) : black)
+                    << x << ", " << y << (isWithin ? " within" : " beyond")
+                    << " the clip, stretched " << stretch.x;
+            }
+        }
+    }
+}
+
 TEST_P(PainterTest, SlicesMeetWithoutAGapOrAnOverlap) {
     const char* disc = "sprites/shapes/disc";
     DrawQuad cap = Quad(Box({10.3F, 10}, {40.5F, 70}), disc, Box({0, 0}, {0.5F, 1}));
