@@ -258,6 +258,26 @@ TEST(PixelPainter, APictureResampledInBandsIsResampledAsOnOneThread) {
     EXPECT_EQ(painted.pixels, changes.CaptureChanges(list).pixels);
 }
 
+// The felt of a window whose rows do not share out evenly among the painter's threads, as a frame
+// painted whole resamples it in bands: one row over a multiple of their number, and two.
+TEST(PixelPainter, AFramePaintedInBandsIsPaintedToItsLastRow) {
+    for (const WindowSize size : {WindowSize{800, 1000}, WindowSize{640, 599}}) {
+        const engine::Rect screen{{0, 0}, {size.width, size.height}};
+        DrawQuad felt = Quad(Box(screen.min, screen.max), "sprites/table/felt");
+        felt.clip = screen;
+        const engine::DrawList list{screen.max, 1, {0, 0, 0, 1}, {felt}};
+        desktop::Screen whole{CARDTABLE_ASSETS, size, Drawing::Software};
+        desktop::Screen changes{CARDTABLE_ASSETS, size, Drawing::Software};
+        const Image painted = whole.Capture(list);
+        const std::string where = std::to_string(size.width) + " x " + std::to_string(size.height);
+        const auto lastRow = painted.pixels.end() - size.width;
+        EXPECT_EQ(std::count(lastRow, painted.pixels.end(), Pixel{0, 0, 0, 255}), 0)
+            << "pixels of the last row left as the background, at " << where;
+        EXPECT_TRUE(painted.pixels == changes.CaptureChanges(list).pixels)
+            << "painted whole, not as change by change, at " << where;
+    }
+}
+
 TEST(BestPicture, IsTheSmallestThatIsNotEnlarged) {
     const std::vector<Atlas::Picture> sizes{{400, 400}, {200, 200}, {100, 100}, {50, 50}};
     const auto best = [&](Vec2 size, Vec2 uv) {
