@@ -1,9 +1,10 @@
-// Paints one deal of each game from a fixed seed, as the window would, and prints a hash of the
-// whole frame after each painted frame. Two builds that print the same lines paint the same pixels
-// and present the same boxes, so a change to the painter can show that it changed nothing.
+// Paints one deal of each game from a fixed seed, as the window would, at 1920 x 1080 or another
+// size, and prints a hash of the whole frame after each painted frame. Two builds that print the
+// same lines paint the same pixels and present the same boxes, so a change to the painter can show
+// that it changed nothing.
 //
 // With --against, it checks the hashes of whole deals against a file of them, as the tests do with
-// frame_hashes.txt beside this file; --renew writes that file anew for the same seeds.
+// frame_hashes.txt beside this file; --renew writes that file anew for the same seeds and sizes.
 
 #include <fmt/core.h>
 
@@ -21,6 +22,7 @@
 #include "driver/app.h"
 #include "driver/table.h"
 #include "platform/drawing/pixel_painter.h"
+#include "platform/options.h"
 #include "platform/ports/inter_fonts.h"
 #include "platform/ports/packaged_resources.h"
 
@@ -28,8 +30,7 @@ namespace {
 
 using driver::Game;
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
+constexpr platform::WindowSize kUsualSize{1920, 1080};
 constexpr int kLongestDeal = 60 * 60;
 
 /// As the program ships.
@@ -62,11 +63,12 @@ private:
 class Painting {
 public:
     /// Prints a line for each painted frame only `isEachFrameShown`.
-    Painting(Game game, std::uint64_t seed, bool isEachFrameShown)
+    Painting(Game game, std::uint64_t seed, platform::WindowSize size, bool isEachFrameShown)
         : game_(game),
+          size_(size),
           isEachFrameShown_(isEachFrameShown),
           app_({.seed = seed,
-                .screenSize = {kWidth, kHeight},
+                .screenSize = {size.width, size.height},
                 .fonts = &fonts_,
                 .resources = &resources_},
                PackagedConfig(resources_)) {}
@@ -114,7 +116,7 @@ private:
     }
 
     void PaintShown(bool isWhole) {
-        const platform::PixelFrame frame{pixels_.data(), kWidth, kHeight, kWidth};
+        const platform::PixelFrame frame{pixels_.data(), size_.width, size_.height, size_.width};
         const std::vector<platform::PixelBox> boxes = painter_.Paint(shown_, frame, isWhole);
         hasPaintedSinceRest_ = true;
         ++painted_;
@@ -138,12 +140,14 @@ private:
     std::string_view Name() const { return driver::NameOf(game_); }
 
     Game game_;
+    platform::WindowSize size_;
     bool isEachFrameShown_;
     platform::InterFonts fonts_{platform::AssetsFolder()};
     platform::PackagedResources resources_{platform::AssetsFolder()};
     platform::ImageSource images_{resources_.SpriteAtlas(), fonts_};
     platform::PixelPainter painter_{images_};
-    std::vector<std::uint32_t> pixels_ = std::vector<std::uint32_t>(std::size_t(kWidth) * kHeight);
+    std::vector<std::uint32_t> pixels_ =
+        std::vector<std::uint32_t>(std::size_t(size_.width) * size_.height);
     driver::App app_;
     engine::DrawList shown_;
     engine::DrawList next_;
@@ -155,8 +159,22 @@ private:
     Hash boxesOfAll_;
 };
 
-/// A file of the hashes of whole deals: lines of comment, and then for each seed and game
-/// `seed N: ` and what `Painting::Run` gives.
+/// The deals of a seed, painted in a window of a size.
+struct Deals {
+    std::uint64_t seed;
+    platform::WindowSize size;
+
+    /// What the lines of its deals begin with: `seed N`, and then ` at WxH` unless at the usual
+    /// size.
+    std::string Name() const {
+        if (size == kUsualSize) return fmt::format("seed {}", seed);
+        return fmt::format("seed {} at {}x{}", seed, size.width, size.height);
+    }
+    bool operator==(const Deals&) const = default;
+};
+
+/// A file of the hashes of whole deals: lines of comment, and then for each seed and size, and
+/// each game, what `Deals::Name` gives, `: ` and what `Painting::Run` gives.
 struct Signature {
     static Signature Read(const std::string& path) {
         std::ifstream file{path};
@@ -167,12 +185,17 @@ struct Signature {
                 signature.comment += line + "\n";
                 continue;
             }
-            if (!line.starts_with("seed ")) {
+            const std::size_t colon = line.find(':');
+            if (!line.starts_with("seed ") || colon == std::string::npos) {
                 throw std::runtime_error(fmt::format("{}: not a line of hashes: {}", path, line));
             }
-            const std::uint64_t seed = std::stoull(line.substr(5));
-            if (signature.seeds.empty() || signature.seeds.back() != seed) {
-                signature.seeds.push_back(seed);
+            const std::string name = line.substr(5, colon - 5);
+            const std::size_t at = name.find(" at ");
+            const Deals deals{
+                std::stoull(name.substr(0, at)),
+                at == std::string::npos ? kUsualSize : platform::ParseSize(name.substr(at + 4))};
+            if (signature.deals.empty() || signature.deals.back() != deals) {
+                signature.deals.push_back(deals);
             }
             signature.lines.push_back(line);
         }
@@ -184,27 +207,28 @@ struct Signature {
     }
 
     std::string comment;
-    std::vector<std::uint64_t> seeds;
+    std::vector<Deals> deals;
     std::vector<std::string> lines;
 };
 
-std::vector<std::string> LinesOf(std::uint64_t seed) {
+std::vector<std::string> LinesOf(const Deals& deals) {
     std::vector<std::string> lines;
     lines.reserve(driver::kGames.size());
     for (const Game game : driver::kGames) {
-        lines.push_back(fmt::format("seed {}: {}", seed, Painting{game, seed, false}.Run()));
+        lines.push_back(fmt::format("{}: {}", deals.Name(),
+                                    Painting{game, deals.seed, deals.size, false}.Run()));
     }
     return lines;
 }
 
-/// Fails where the deals of a seed paint other frames than the file says.
-void Check(const std::string& path, std::uint64_t seed) {
+/// Fails where the deals paint other frames than the file says.
+void Check(const std::string& path, const Deals& deals) {
     const Signature signature = Signature::Read(path);
-    if (std::find(signature.seeds.begin(), signature.seeds.end(), seed) == signature.seeds.end()) {
-        throw std::runtime_error(fmt::format("{} holds no hashes of seed {}", path, seed));
+    if (std::find(signature.deals.begin(), signature.deals.end(), deals) == signature.deals.end()) {
+        throw std::runtime_error(fmt::format("{} holds no hashes of {}", path, deals.Name()));
     }
     int differing = 0;
-    for (const std::string& line : LinesOf(seed)) {
+    for (const std::string& line : LinesOf(deals)) {
         if (signature.Holds(line)) continue;
         fmt::print("painted {}\n", line);
         ++differing;
@@ -217,29 +241,41 @@ void Check(const std::string& path, std::uint64_t seed) {
     }
 }
 
-/// Writes the file anew, with the same comment and seeds.
+/// Writes the file anew, with the same comment, seeds and sizes.
 void Renew(const std::string& path) {
     const Signature signature = Signature::Read(path);
     std::string text = signature.comment;
-    for (const std::uint64_t seed : signature.seeds) {
-        for (const std::string& line : LinesOf(seed)) text += line + "\n";
+    for (const Deals& deals : signature.deals) {
+        for (const std::string& line : LinesOf(deals)) text += line + "\n";
     }
     std::ofstream{path} << text;
+}
+
+platform::WindowSize ReadSize(const std::string& text) {
+    try {
+        return platform::ParseSize(text);
+    } catch (const platform::UsageError& error) {
+        throw command_line::UsageError(error.what());
+    }
 }
 
 void Run(command_line::Arguments& arguments) {
     const std::optional<std::string> against = arguments.Text("--against");
     const std::optional<std::string> renewed = arguments.Text("--renew");
     const std::uint64_t seed = arguments.Number("--seed", 1);
+    const std::optional<std::string> size = arguments.Text("--size");
     arguments.RequireNoneLeft();
     if (renewed) return Renew(*renewed);
-    if (against) return Check(*against, seed);
-    for (const Game game : driver::kGames) fmt::print("{}\n", Painting{game, seed, true}.Run());
+    const Deals deals{seed, size ? ReadSize(*size) : kUsualSize};
+    if (against) return Check(*against, deals);
+    for (const Game game : driver::kGames) {
+        fmt::print("{}\n", Painting{game, deals.seed, deals.size, true}.Run());
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return command_line::Main(argc, argv, "frame_hashes [--seed N] [--against FILE] | --renew FILE",
-                              Run);
+    return command_line::Main(
+        argc, argv, "frame_hashes [--seed N] [--size WxH] [--against FILE] | --renew FILE", Run);
 }

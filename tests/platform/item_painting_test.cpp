@@ -86,7 +86,8 @@ TEST(ItemPainting, PaintsOpaqueWhereItsLookClaimsAndNothingBeyondItsBox) {
          false},
         {"a card on a slant",
          Quad("card", {Vec2{10.3F, 3.1F}, {43.7F, 9.9F}, {37.2F, 56.6F}, {3.8F, 49.8F}}), false},
-        {"a line of text", engine::DrawText{.text = "line", .size = 12, .anchor = {6, 30}}, false},
+        {"a line of text",
+         engine::DrawText{.text = "line", .size = 12, .anchor = {6, 30}, .clip = kFrame}, false},
     };
     for (const Case& test : cases) {
         for (const Resampling resampling : {Resampling::BlocksInSight, Resampling::WholeInBands}) {
@@ -96,6 +97,7 @@ TEST(ItemPainting, PaintsOpaqueWhereItsLookClaimsAndNothingBeyondItsBox) {
             const Look look = quad ? LookOf(*quad, source, kScreen, placements)
                                    : LookOf(std::get<engine::DrawText>(test.item), source, kScreen);
             ASSERT_EQ(look.source, source) << test.what;
+            ASSERT_FALSE(look.box.IsEmpty()) << test.what;
             EXPECT_EQ(!look.opaque.IsEmpty(), test.claims) << test.what;
             EXPECT_TRUE(look.opaque.IsEmpty() || look.opaque.Meet(look.box) == look.opaque)
                 << test.what;

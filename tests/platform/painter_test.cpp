@@ -56,6 +56,38 @@ TEST_P(PainterTest, AClipHoldsForItsOwnItemAlone) {
               (engine::Rect{{10, 20}, {110, 120}}));
 }
 
+// As the rows of a list that scrolls are cut at its edges: within the clip a line is as it is
+// unclipped, and beyond it nothing is painted, at rest or stretched as a pop-up grows in.
+TEST_P(PainterTest, TextIsPaintedWithinItsClipAlone) {
+    const engine::Rect clip{{80, 78}, {240, 101}};
+    for (const Vec2 stretch : {Vec2{1}, Vec2{0.93F, 1.07F}}) {
+        engine::DrawText line{.text = "HIH 120",
+                              .size = 55,
+                              .stretch = stretch,
+                              .anchor = {160, 90},
+                              .align = 0.5F,
+                              .clip = kScreen};
+        const Image whole = Paint({line});
+        line.clip = clip;
+        const Image clipped = Paint({line});
+        const Pixel black{0, 0, 0, 255};
+        const engine::Rect ink = InkBounds(whole);
+        ASSERT_LT(ink.min.x, clip.min.x) << "the line reaches beyond each side of the clip";
+        ASSERT_LT(ink.min.y, clip.min.y);
+        ASSERT_GT(ink.max.x, clip.max.x);
+        ASSERT_GT(ink.max.y, clip.max.y);
+        for (int y = 0; y < whole.height; ++y) {
+            for (int x = 0; x < whole.width; ++x) {
+                const bool isWithin =
+                    x >= clip.min.x && x < clip.max.x && y >= clip.min.y && y < clip.max.y;
+                ASSERT_EQ(clipped.At(x, y), isWithin ? whole.At(x, y) : black)
+                    << x << ", " << y << (isWithin ? " within" : " beyond")
+                    << " the clip, stretched " << stretch.x;
+            }
+        }
+    }
+}
+
 TEST_P(PainterTest, SlicesMeetWithoutAGapOrAnOverlap) {
     const char* disc = "sprites/shapes/disc";
     DrawQuad cap = Quad(Box({10.3F, 10}, {40.5F, 70}), disc, Box({0, 0}, {0.5F, 1}));
@@ -224,6 +256,26 @@ TEST(PixelPainter, APictureResampledInBandsIsResampledAsOnOneThread) {
     const Image painted = whole.Capture(list);
     EXPECT_NE(painted.At(500, 350), painted.At(0, 0)) << "the card is painted";
     EXPECT_EQ(painted.pixels, changes.CaptureChanges(list).pixels);
+}
+
+// The felt of a window whose rows do not share out evenly among the painter's threads, as a frame
+// painted whole resamples it in bands: one row over a multiple of their number, and two.
+TEST(PixelPainter, AFramePaintedInBandsIsPaintedToItsLastRow) {
+    for (const WindowSize size : {WindowSize{800, 1000}, WindowSize{640, 599}}) {
+        const engine::Rect screen{{0, 0}, {size.width, size.height}};
+        DrawQuad felt = Quad(Box(screen.min, screen.max), "sprites/table/felt");
+        felt.clip = screen;
+        const engine::DrawList list{screen.max, 1, {0, 0, 0, 1}, {felt}};
+        desktop::Screen whole{CARDTABLE_ASSETS, size, Drawing::Software};
+        desktop::Screen changes{CARDTABLE_ASSETS, size, Drawing::Software};
+        const Image painted = whole.Capture(list);
+        const std::string where = std::to_string(size.width) + " x " + std::to_string(size.height);
+        const auto lastRow = painted.pixels.end() - size.width;
+        EXPECT_EQ(std::count(lastRow, painted.pixels.end(), Pixel{0, 0, 0, 255}), 0)
+            << "pixels of the last row left as the background, at " << where;
+        EXPECT_TRUE(painted.pixels == changes.CaptureChanges(list).pixels)
+            << "painted whole, not as change by change, at " << where;
+    }
 }
 
 TEST(BestPicture, IsTheSmallestThatIsNotEnlarged) {
