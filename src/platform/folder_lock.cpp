@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "engine/base/errors.h"
@@ -21,9 +23,11 @@ namespace {
 
 /// Whoever runs a copy, it can open the file to lock it, whatever its umask.
 constexpr mode_t kLockFileMode = 0644;
-/// How often the file `lock` may be replaced between opening and locking it before a copy gives
-/// up.
+/// How often the file `lock` may be replaced between opening and locking it, or be one that this
+/// user may not open yet, before a copy gives up.
 constexpr int kAttemptsToTake = 8;
+/// A copy that has just made the file `lock` gives it its mode at once.
+constexpr std::chrono::milliseconds kWhileItsModeIsSet{5};
 
 std::string InUse(std::string_view folder) {
     return fmt::format("Card Table is already open with the data folder {}.", folder);
@@ -89,9 +93,10 @@ bool IsAtItsName(int folder, int lockFile) {
 }
 
 /// Opens the file `lock` in `folder` to lock it, making it where there is none. One that stands
-/// there already is opened only where `mayTakeAnExisting`. Gives -1 where the name changed between
-/// looking and opening, and the outcome where it cannot be opened.
-int OpenLockFile(int folder, bool mayTakeAnExisting, Taking& failure) {
+/// there already is opened only where `mayTakeAnExisting`. Gives -1 where it is worth another
+/// attempt, as the name changed between looking and opening, and the outcome where it cannot be
+/// opened.
+int OpenLockFile(int folder, bool mayTakeAnExisting, bool isLastAttempt, Taking& failure) {
     struct stat named {};
     if (fstatat(folder, FolderLock::kLockFile, &named, AT_SYMLINK_NOFOLLOW) != 0) {
         const int file = errno != ENOENT
@@ -111,7 +116,10 @@ int OpenLockFile(int folder, bool mayTakeAnExisting, Taking& failure) {
     } else {
         const int file = openat(folder, FolderLock::kLockFile,
                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (file < 0 && errno != ENOENT) {
+        // A copy run by another user may have made it a moment ago, and not yet opened it to all.
+        if (file < 0 && errno == EACCES && !isLastAttempt) {
+            std::this_thread::sleep_for(kWhileItsModeIsSet);
+        } else if (file < 0 && errno != ENOENT) {
             failure = {Taking::Unusable, "its file lock cannot be opened: " + Why(errno)};
         }
         return file;
@@ -124,7 +132,8 @@ int OpenLockFile(int folder, bool mayTakeAnExisting, Taking& failure) {
 Taking TakeLockFile(int folder, bool mayTakeAnExisting) {
     for (int attempt = 0; attempt < kAttemptsToTake; ++attempt) {
         Taking failure{Taking::Held, ""};
-        const int file = OpenLockFile(folder, mayTakeAnExisting, failure);
+        const bool isLastAttempt = attempt + 1 == kAttemptsToTake;
+        const int file = OpenLockFile(folder, mayTakeAnExisting, isLastAttempt, failure);
         if (failure.outcome != Taking::Held) return failure;
         if (file < 0) continue;
         if (flock(file, LOCK_EX | LOCK_NB) != 0) {
