@@ -93,9 +93,9 @@ bool IsAtItsName(int folder, int lockFile) {
 }
 
 /// Opens the file `lock` in `folder` to lock it, making it where there is none. One that stands
-/// there already is opened only where `mayTakeAnExisting`. Gives -1 where it is worth another
-/// attempt, as the name changed between looking and opening, and the outcome where it cannot be
-/// opened.
+/// there already is opened only where `mayTakeAnExisting`. Gives the opened file, or -1: with the
+/// outcome in `failure` where it cannot be opened, else where it is worth another attempt, as the
+/// name changed between looking and opening.
 int OpenLockFile(int folder, bool mayTakeAnExisting, bool isLastAttempt, Taking& failure) {
     struct stat named {};
     if (fstatat(folder, FolderLock::kLockFile, &named, AT_SYMLINK_NOFOLLOW) != 0) {
