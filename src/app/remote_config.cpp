@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/save_and_load.h"
+#include "engine/base/errors.h"
 #include "engine/runtime.h"
 #include "engine/storage/json.h"
 
@@ -105,7 +106,11 @@ engine::Routine RemoteConfig::GetRequest(std::string uri) {
 void RemoteConfig::OnAnswer(const engine::WebResponse& response) {
     try {
         auto fetched = std::make_shared<RemoteConfigData>(Parse(response));
-        Save(fetched);
+        try {
+            Save(fetched);
+        } catch (const engine::NotSavedError&) {
+            // The settings hold for this run all the same, and the files port has said why.
+        }
         config = std::move(fetched);
     } catch (const std::runtime_error& error) {
         engine::LogError(error.what());

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -42,11 +43,13 @@ std::string Why(int error) { return std::strerror(error); }
 
 std::string WhyNotOpened(const std::string& folder, const std::error_code& makeError,
                          int openError) {
+    // With a closing slash, the name is of whatever the link leads to.
+    const std::filesystem::path name{WithoutClosingSlash(folder)};
     std::error_code unknown;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, unknown)) &&
-        !std::filesystem::exists(folder, unknown)) {
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(name, unknown)) &&
+        !std::filesystem::exists(name, unknown)) {
         return fmt::format("it is a link to {}, which leads nowhere",
-                           std::filesystem::read_symlink(folder, unknown).string());
+                           std::filesystem::read_symlink(name, unknown).string());
     }
     return makeError ? "cannot make it: " + makeError.message()
                      : "cannot open it: " + Why(openError);
@@ -64,8 +67,6 @@ struct Taking {
         NothingCanBeMade,
         /// The file `lock` that stands there cannot be locked.
         Unusable,
-        /// A file `lock` stands there that this copy did not make.
-        NotOurs,
     };
 
     Outcome outcome;
@@ -74,6 +75,7 @@ struct Taking {
     int file = -1;
 };
 
+/// `what` is what could not be locked, as the reason's subject.
 Taking LockFailure(int error, std::string_view what) {
     if (error == EWOULDBLOCK) return {Taking::InUse, ""};
     if (error == ENOLCK || error == EOPNOTSUPP) return {Taking::NoLocks, Why(error)};
@@ -84,65 +86,65 @@ bool IsSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-/// Whether the name `lock` in `folder` still leads to the file that `lockFile` opened.
-bool IsAtItsName(int folder, int lockFile) {
-    struct stat named {};
-    struct stat held {};
-    return fstatat(folder, FolderLock::kLockFile, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-           fstat(lockFile, &held) == 0 && IsSameFile(named, held);
-}
+/// What came of opening the file `lock`: the file, or no file and the failure, or neither where
+/// another attempt is worth it.
+struct Opening {
+    int file = -1;
+    std::optional<Taking> failure;
+};
 
-/// Opens the file `lock` in `folder` to lock it, making it where there is none. One that stands
-/// there already is opened only where `mayTakeAnExisting`. Gives the opened file, or -1: with the
-/// outcome in `failure` where it cannot be opened, else where it is worth another attempt, as the
-/// name changed between looking and opening.
-int OpenLockFile(int folder, bool mayTakeAnExisting, bool isLastAttempt, Taking& failure) {
+/// Opens the file `lock` in `folder` to lock it, making it where there is none.
+Opening OpenLockFile(int folder, bool isLastAttempt) {
     struct stat named {};
     if (fstatat(folder, FolderLock::kLockFile, &named, AT_SYMLINK_NOFOLLOW) != 0) {
-        const int file = errno != ENOENT
+        const int made = errno != ENOENT
                              ? -1
                              : openat(folder, FolderLock::kLockFile,
-                                      O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, kLockFileMode);
-        if (file >= 0) fchmod(file, kLockFileMode);
-        if (file < 0 && errno != EEXIST) failure = {Taking::NothingCanBeMade, Why(errno)};
-        return file;
+                                      O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kLockFileMode);
+        if (made >= 0) fchmod(made, kLockFileMode);
+        // Where another copy made it meanwhile, it is opened as it stands.
+        if (made < 0 && errno == EEXIST) return {};
+        if (made < 0) return {-1, Taking{Taking::NothingCanBeMade, Why(errno)}};
+        return {made};
     }
-    if (!mayTakeAnExisting) {
-        failure = {Taking::NotOurs, "another made its file lock"};
-    } else if (S_ISLNK(named.st_mode)) {
-        failure = {Taking::Unusable, "its file lock is a link"};
-    } else if (!S_ISREG(named.st_mode)) {
-        failure = {Taking::Unusable, "its file lock is no regular file"};
-    } else {
-        const int file = openat(folder, FolderLock::kLockFile,
-                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        // A copy run by another user may have made it a moment ago, and not yet opened it to all.
-        if (file < 0 && errno == EACCES && !isLastAttempt) {
-            std::this_thread::sleep_for(kWhileItsModeIsSet);
-        } else if (file < 0 && errno != ENOENT) {
-            failure = {Taking::Unusable, "its file lock cannot be opened: " + Why(errno)};
-        }
-        return file;
+    if (S_ISLNK(named.st_mode)) return {-1, Taking{Taking::Unusable, "its file lock is a link"}};
+    if (!S_ISREG(named.st_mode)) {
+        return {-1, Taking{Taking::Unusable, "its file lock is no regular file"}};
     }
-    return -1;
+    // The lock of a network file system takes an opening that may write; a copy run by another
+    // user, who may only read it, needs none on a local one.
+    constexpr int kOpening = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int file = openat(folder, FolderLock::kLockFile, O_RDWR | kOpening);
+    if (file < 0 && errno == EACCES)
+        file = openat(folder, FolderLock::kLockFile, O_RDONLY | kOpening);
+    if (file >= 0 || errno == ENOENT) return {file};
+    // A copy run by another user may have made it a moment ago, and not yet opened it to all.
+    if (errno == EACCES && !isLastAttempt) {
+        std::this_thread::sleep_for(kWhileItsModeIsSet);
+        return {};
+    }
+    return {-1, Taking{Taking::Unusable, "its file lock cannot be opened: " + Why(errno)}};
 }
 
 /// Locks the file `lock` in `folder`. The name may lead elsewhere between any two steps, so the
 /// file is held only once it is locked and still at the name.
-Taking TakeLockFile(int folder, bool mayTakeAnExisting) {
-    for (int attempt = 0; attempt < kAttemptsToTake; ++attempt) {
-        Taking failure{Taking::Held, ""};
-        const bool isLastAttempt = attempt + 1 == kAttemptsToTake;
-        const int file = OpenLockFile(folder, mayTakeAnExisting, isLastAttempt, failure);
-        if (failure.outcome != Taking::Held) return failure;
-        if (file < 0) continue;
-        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
-            failure = LockFailure(errno, "its file lock");
-            close(file);
+Taking TakeLockFile(int folder) {
+    for (int attempt = 1; attempt <= kAttemptsToTake; ++attempt) {
+        const Opening opening = OpenLockFile(folder, attempt == kAttemptsToTake);
+        if (opening.failure) return *opening.failure;
+        if (opening.file < 0) continue;
+        if (flock(opening.file, LOCK_EX | LOCK_NB) != 0) {
+            Taking failure = LockFailure(errno, "its file lock");
+            close(opening.file);
             return failure;
         }
-        if (IsAtItsName(folder, file)) return {Taking::Held, "", file};
-        close(file);
+        struct stat named {};
+        struct stat held {};
+        if (fstatat(folder, FolderLock::kLockFile, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            fstat(opening.file, &held) == 0 && IsSameFile(named, held)) {
+            return {Taking::Held, "", opening.file};
+        }
+        close(opening.file);
     }
     return {Taking::Unusable, "its file lock keeps being replaced"};
 }
@@ -178,13 +180,18 @@ bool FolderLock::Open() {
 }
 
 // A folder opened without reading it cannot be locked itself, so what every copy holds is the
-// file `lock`. The lock on the folder keeps out as well a copy that cannot make that file, in a
-// folder that cannot be written, and copies of older makes, which lock only the folder.
+// file `lock`. The lock on the folder, where the system takes it, keeps out as well a copy that
+// cannot make that file, in a folder that cannot be written, and readers of older makes, which
+// lock only the folder.
 void FolderLock::Lock() {
     const bool isReadable = (fcntl(descriptor_, F_GETFL) & O_PATH) == 0;
-    const Taking taking = isReadable && flock(descriptor_, LOCK_EX | LOCK_NB) != 0
-                              ? LockFailure(errno, "it")
-                              : TakeLockFile(descriptor_, true);
+    Taking taking{Taking::Held, ""};
+    if (isReadable && flock(descriptor_, LOCK_EX | LOCK_NB) != 0) taking = LockFailure(errno, "it");
+    // Any other failure to lock the folder itself, as on a network file system, leaves it to the
+    // file `lock`.
+    if (taking.outcome == Taking::Held || taking.outcome == Taking::Unusable) {
+        taking = TakeLockFile(descriptor_);
+    }
     switch (taking.outcome) {
         case Taking::Held:
             lockFile_ = taking.file;
@@ -192,7 +199,7 @@ void FolderLock::Lock() {
             return;
         case Taking::InUse: RefuseAsInUse();
         case Taking::NoLocks:
-            hold_ = Hold::Unlocked;
+            hold_ = Hold::WithoutLocks;
             engine::LogWarning(
                 fmt::format("the data folder {} is not locked, since its file system has no "
                             "locks, so another copy of the app could use it at the same time: {}",
@@ -203,7 +210,6 @@ void FolderLock::Lock() {
             SayUnwritable(taking.why);
             return;
         case Taking::Unusable:
-        case Taking::NotOurs:
             hold_ = Hold::Unsure;
             engine::LogWarning(fmt::format(
                 "nothing will be saved in the data folder {}, since it cannot be locked: {}",
@@ -225,39 +231,28 @@ void FolderLock::ConfirmHeld() {
         }
         throw engine::NotSavedError(fmt::format("the data folder {} was deleted", folder_));
     }
-    if (hold_ == Hold::Held && !IsAtItsName(descriptor_, lockFile_)) TakeAgain();
-    // Where none stands, the file `lock` that it makes is one that no other copy has held.
-    if (hold_ == Hold::Unsure) {
-        const Taking taking = TakeLockFile(descriptor_, false);
-        if (taking.outcome == Taking::Held) {
-            lockFile_ = taking.file;
-            hold_ = Hold::Held;
-        }
-    }
-    if (hold_ != Hold::Held && hold_ != Hold::Unlocked) {
+    if (hold_ == Hold::Held) ConfirmTheLockFile();
+    if (hold_ != Hold::Held && hold_ != Hold::WithoutLocks) {
         throw engine::NotSavedError(fmt::format("nothing is saved in the data folder {}", folder_));
     }
     SayWhereTheFolderIs();
 }
 
-// A file `lock` that is gone is made anew: no other copy made one meanwhile, or it would stand
-// there. One that another made may have been held by a copy that has read and written the files.
-void FolderLock::TakeAgain() {
-    close(std::exchange(lockFile_, -1));
-    const Taking taking = TakeLockFile(descriptor_, false);
-    if (taking.outcome == Taking::Held) {
-        lockFile_ = taking.file;
-    } else if (taking.outcome == Taking::NothingCanBeMade) {
-        hold_ = Hold::Unsure;
-        SayUnwritable(taking.why);
-    } else {
-        hold_ = Hold::Lost;
-        engine::LogWarning(
-            fmt::format("the file {}/{}, which kept other copies of the app out of the data "
-                        "folder, was replaced while the app was open, so another copy may have "
-                        "taken the folder, and nothing more will be saved until it starts again",
-                        folder_, kLockFile));
-    }
+// Another copy may have made a file `lock` anew where this one's went, and read and written the
+// files since, even if that file has gone too; so a copy that has lost its file saves no more.
+void FolderLock::ConfirmTheLockFile() {
+    struct stat named {};
+    struct stat held {};
+    const bool isNamed = fstatat(descriptor_, kLockFile, &named, AT_SYMLINK_NOFOLLOW) == 0;
+    // Such as a folder that this user may no longer search, which may be given back.
+    if (!isNamed && errno != ENOENT) RefuseUnwritable(errno);
+    if (isNamed && fstat(lockFile_, &held) == 0 && IsSameFile(named, held)) return;
+    hold_ = Hold::Lost;
+    engine::LogWarning(
+        fmt::format("the file {}/{}, which kept other copies of the app out of the data folder, "
+                    "was deleted or replaced while the app was open, so another copy may have "
+                    "taken the folder, and nothing more will be saved until it starts again",
+                    folder_, kLockFile));
 }
 
 // The folder is used wherever it goes, since another copy may hold whatever its name leads to now.

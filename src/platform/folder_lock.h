@@ -24,7 +24,8 @@ struct FolderInUse : std::runtime_error {
 /// system's lock on the file `lock` in it, and one that can read the folder locks the folder
 /// itself too. The system drops both when the process ends in any way, so a copy that was killed
 /// never stands in the way of the next. A copy writes only while it is sure that it holds the
-/// folder: where it cannot tell, it saves nothing and says why once.
+/// folder: where it cannot tell, from its start or from the moment that it can no longer tell, it
+/// saves nothing and says why once.
 class FolderLock {
 public:
     /// The file that every copy locks.
@@ -46,12 +47,12 @@ public:
     /// Whether this copy holds the folder, so that no other can be writing in it.
     bool IsHeld() const { return hold_ == Hold::Held; }
     /// Whether the folder's file system has no locks, so that it is used unlocked.
-    bool IsUnlocked() const { return hold_ == Hold::Unlocked; }
+    bool HasNoLocks() const { return hold_ == Hold::WithoutLocks; }
 
     /// Throws `engine::NotSavedError` unless this copy may write in the folder now: there is one,
     /// it has not been deleted, and the file `lock` at its name is still the one that this copy
-    /// locked, or is gone and made anew. Says once that the folder was deleted, that another copy
-    /// may have taken it, or that it has left its name and where it is now.
+    /// locked at its start. Says once that the folder was deleted, that another copy may have
+    /// taken it, or that it has left its name and where it is now.
     void ConfirmHeld();
     /// Says once that nothing can be saved in the folder since `cause` keeps a file from being
     /// made there, and throws `engine::NotSavedError`.
@@ -63,17 +64,16 @@ private:
         None,
         Held,
         /// Its file system has no locks.
-        Unlocked,
+        WithoutLocks,
         /// It could not be locked for another reason, which has been said.
         Unsure,
-        /// Its lock was replaced while this copy held it.
+        /// Its file `lock` was deleted or replaced while this copy held it.
         Lost,
     };
 
     bool Open();
     void Lock();
-    /// Where the file `lock` is no longer the one that it locked.
-    void TakeAgain();
+    void ConfirmTheLockFile();
     void SayWhereTheFolderIs();
     void SayUnwritable(std::string_view why);
     [[noreturn]] void RefuseAsInUse();

@@ -116,7 +116,7 @@ TEST_F(DiskFilesTest, OnlyARegularFileOfASaneSizeIsReadAndNothingWaits) {
 TEST_F(DiskFilesTest, ASaveOpensNothingThatStoodThereAndCopiesDoNotMeet) {
     std::filesystem::create_directories(folder / "elsewhere");
     const std::string target = folder / "elsewhere/precious";
-    // As copies on a folder that cannot be locked.
+    // As two copies would on a folder whose file system has no locks.
     FolderLock lock{folder / "data"};
     DiskFiles own{lock};
     DiskFiles other{lock};

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "desktop/temporary_folder.h"
 #include "engine/base/errors.h"
@@ -65,14 +66,6 @@ std::string KeptOut(const std::string& folder) {
     } catch (const FolderInUse&) {
         return "";
     }
-}
-
-/// Whether a process holds the system's lock on the file at `path`.
-bool IsLocked(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool isLocked = flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    close(file);
-    return isLocked;
 }
 
 /// Saves as the app does, and gives what came of it.
@@ -151,6 +144,7 @@ TEST(FolderLock, HoldsAFolderThatCanBeWrittenButNotRead) {
 // A copy that can read the folder and one that cannot both lock the file `lock`, which every user
 // can open whatever the umask of the copy that made it: whichever comes first keeps the other out.
 TEST(FolderLock, KeepsOutACopyThatCanReadTheFolderAndOneThatCannotAlike) {
+    if (getuid() != 0) GTEST_SKIP() << "it takes a second user, whom only root can become";
     const desktop::TemporaryFolder scratch;
     const std::string folder = scratch / "data";
     std::filesystem::create_directories(folder);
@@ -176,75 +170,79 @@ TEST(FolderLock, KeepsOutACopyThatCanReadTheFolderAndOneThatCannotAlike) {
     EXPECT_TRUE(FolderLock{folder}.IsHeld());
 }
 
-/// What befalls the file `lock` while a copy holds the folder.
-struct LockFileFate {
-    const char* what;
-    std::function<void(const std::string& lock)> befall;
-    const char* save;
-};
-
-// The copy knows before each write whether it still holds the folder. A file `lock` that is gone
-// is made anew, since no other copy can have made one; one that stands in its place may have been
-// another copy's, which may have read and written the files since.
-TEST(FolderLock, SavesOnlyWhileTheFileLockIsTheOneThatItLocked) {
+// The copy knows before each write whether it still holds the folder. Whatever became of its file
+// `lock`, another copy may have made one in its place, and read and written the files since, even
+// if that one has gone too.
+TEST(FolderLock, SavesNothingMoreOnceItsFileLockIsDeletedOrReplaced) {
     namespace fs = std::filesystem;
-    const LockFileFate kFates[] = {
-        {"deleted", [](const std::string& lock) { fs::remove(lock); }, "saved"},
-        {"deleted, then made by another copy",
+    std::optional<LockedFile> another;
+    const std::pair<const char*, std::function<void(const std::string& lock)>> kFates[] = {
+        {"deleted", [](const std::string& lock) { fs::remove(lock); }},
+        {"deleted, made and held by another copy",
+         [&](const std::string& lock) {
+             fs::remove(lock);
+             another.emplace(lock);
+         }},
+        {"deleted, made by another copy and deleted",
          [](const std::string& lock) {
              fs::remove(lock);
              LockedFile{lock};
-         },
-         "not saved"},
-        {"replaced by a new file",
-         [](const std::string& lock) {
              fs::remove(lock);
-             std::ofstream{lock};
-         },
-         "not saved"},
+         }},
         {"replaced by a link",
          [](const std::string& lock) {
              fs::remove(lock);
              fs::create_symlink("/nowhere", lock);
-         },
-         "not saved"},
+         }},
         {"replaced by a folder",
          [](const std::string& lock) {
              fs::remove(lock);
              fs::create_directory(lock);
-         },
-         "not saved"},
+         }},
     };
-    for (const auto& [what, befall, save] : kFates) {
+    for (const auto& [what, befall] : kFates) {
         const desktop::TemporaryFolder folder;
         const Warnings warnings;
         FolderLock lock{folder.Path()};
         ASSERT_EQ(Save(lock), "saved") << what;
         befall(folder / FolderLock::kLockFile);
-        EXPECT_EQ(Save(lock), save) << what;
-        EXPECT_EQ(Save(lock, "other"), save) << what;
-        if (std::string_view{save} != "saved") {
-            DiskFiles files{lock};
-            EXPECT_THROW(files.Rename("game", "moved"), engine::NotSavedError) << what;
-            EXPECT_THROW(files.Remove("game"), engine::NotSavedError) << what;
-        }
+        EXPECT_EQ(Save(lock), "not saved") << what;
+        EXPECT_EQ(Save(lock, "other"), "not saved") << what;
+        DiskFiles files{lock};
+        EXPECT_THROW(files.Rename("game", "moved"), engine::NotSavedError) << what;
+        EXPECT_THROW(files.Remove("game"), engine::NotSavedError) << what;
         EXPECT_EQ(platform::ReadFile(folder / "game"), "saved") << what;
-        if (std::string_view{save} == "saved") {
-            EXPECT_THAT(warnings.lines, testing::IsEmpty()) << what;
-            EXPECT_TRUE(IsLocked(folder / FolderLock::kLockFile)) << what;
-        } else {
-            EXPECT_FALSE(fs::exists(folder / "other")) << what;
-            EXPECT_THAT(warnings.lines,
-                        testing::ElementsAre(HasSubstr(
-                            "lock, which kept other copies of the app out of the data folder, was "
-                            "replaced while the app was open")))
-                << what;
-        }
+        EXPECT_FALSE(fs::exists(folder / "other")) << what;
+        EXPECT_THAT(warnings.lines,
+                    testing::ElementsAre(HasSubstr(
+                        "lock, which kept other copies of the app out of the data folder, was "
+                        "deleted or replaced while the app was open")))
+            << what;
+        another.reset();
     }
 }
 
+// As when its rights are given back: the file `lock` is the copy's own all along.
+TEST(FolderLock, AFolderThatCannotBeSearchedForAWhileIsSavedInAgainAfter) {
+    const desktop::TemporaryFolder scratch;
+    ASSERT_EQ(chmod(scratch.Path().c_str(), 0777), 0);
+    const std::string folder = scratch / "data";
+    EXPECT_EQ(AsAUserWhomPermissionsBind([&]() -> std::string {
+                  const Warnings warnings;
+                  FolderLock lock{folder};
+                  if (Save(lock) != "saved") return "not saved at first";
+                  chmod(folder.c_str(), 0);
+                  if (Save(lock) != "not saved") return "saved in a folder that cannot be searched";
+                  chmod(folder.c_str(), 0700);
+                  if (Save(lock, "other") != "saved") return "not saved once it can be again";
+                  return warnings.lines.size() == 1 ? warnings.lines[0] : "not one warning";
+              }),
+              "nothing can be saved in the data folder " + folder +
+                  ", since no file can be made there: Permission denied");
+}
+
 // Where it cannot be sure that no other copy holds the folder it writes nothing, not even a
-// leftover's removal, until it has made the file `lock` itself.
+// leftover's removal, for as long as it runs.
 TEST(FolderLock, AFileLockThatCannotBeTakenSavesNothingAndSaysWhyOnce) {
     namespace fs = std::filesystem;
     const desktop::TemporaryFolder scratch;
@@ -275,8 +273,9 @@ TEST(FolderLock, AFileLockThatCannotBeTakenSavesNothingAndSaysWhyOnce) {
                           if (Save(unsure) != "not saved") return "saved";
                       }
                       if (!fs::exists(leftover)) return "a leftover was removed";
+                      // Another copy may have made a file lock and left meanwhile.
                       fs::remove(lock);
-                      if (Save(unsure) != "saved") return "not saved once it made the file lock";
+                      if (Save(unsure) != "not saved") return "saved once the file lock was gone";
                       return warnings.lines.size() == 1 ? warnings.lines[0] : "not one warning";
                   }),
                   "nothing will be saved in the data folder " + folder +

@@ -9,6 +9,8 @@ namespace {
 void RemoveIfPossible(Files& files, const std::string& name) {
     try {
         files.Remove(name);
+    } catch (const NotSavedError&) {
+        // The files port has said why nothing is written, and the file is left for the next start.
     } catch (const IoError& error) {
         LogWarning(error.what());
     }

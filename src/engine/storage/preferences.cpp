@@ -80,9 +80,14 @@ Values ReadOrSetAside(Files& files, const std::string& name) {
         for (int copy = 2; copy <= kMostSetAside && files.Exists(aside); ++copy) {
             aside = fmt::format("{}.damaged.{}", name, copy);
         }
-        LogError(
-            fmt::format("{} is damaged and is set aside as {}: {}", name, aside, error.what()));
-        files.Rename(name, aside);
+        try {
+            files.Rename(name, aside);
+            LogError(
+                fmt::format("{} is damaged and is set aside as {}: {}", name, aside, error.what()));
+        } catch (const NotSavedError&) {
+            // Nothing is changed in a folder where nothing is saved, which has been said.
+            LogError(fmt::format("{} is damaged, and is left as it is: {}", name, error.what()));
+        }
         return {};
     }
 }

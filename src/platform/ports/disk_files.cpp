@@ -207,7 +207,7 @@ void DiskFiles::Remove(const std::string& name) {
 // Once the folder is held, no other copy can be writing in it. A folder that cannot be read
 // cannot be searched for them, and they stay.
 void DiskFiles::RemoveLeftovers() const {
-    if (!lock_.IsHeld() && !lock_.IsUnlocked()) return;
+    if (!lock_.IsHeld() && !lock_.HasNoLocks()) return;
     const int listed = openat(descriptor_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* const folder = listed >= 0 ? fdopendir(listed) : nullptr;
     if (!folder) {
@@ -216,7 +216,7 @@ void DiskFiles::RemoveLeftovers() const {
     }
     while (const dirent* entry = readdir(folder)) {
         const pid_t writer = WriterOf(entry->d_name);
-        if (writer <= 0 || (lock_.IsUnlocked() && IsRunning(writer))) continue;
+        if (writer <= 0 || (lock_.HasNoLocks() && IsRunning(writer))) continue;
         // A link goes, and what it points at stays.
         if (unlinkat(dirfd(folder), entry->d_name, 0) != 0 && errno != ENOENT) {
             engine::LogWarning(fmt::format("cannot remove {}/{}: {}", folder_, entry->d_name,

@@ -13,6 +13,7 @@
 
 #include "desktop/temporary_folder.h"
 #include "engine/base/errors.h"
+#include "engine/base/log.h"
 #include "engine/storage/atomic_write.h"
 #include "platform/folder_lock.h"
 #include "platform/ports/disk_files.h"
@@ -25,9 +26,11 @@ extern "C" {
 ssize_t __real_write(int file, const void* bytes, size_t count);
 int __real_fsync(int file);
 int __real_renameat(int fromFolder, const char* from, int toFolder, const char* to);
+int __real_flock(int file, int operation);
 ssize_t __wrap_write(int file, const void* bytes, size_t count);
 int __wrap_fsync(int file);
 int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to);
+int __wrap_flock(int file, int operation);
 }
 // NOLINTEND(bugprone-reserved-identifier)
 
@@ -54,6 +57,8 @@ public:
     std::vector<std::string> steps;
     /// From the next write on, the folder's disk is full after half of what a write is given.
     bool isFillingUp = false;
+    /// Its file system has no locks.
+    bool hasNoLocks = false;
 
     /// Empty for a file outside the folder.
     std::string NameOf(int file) const {
@@ -115,6 +120,15 @@ int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* 
     }
     return __real_renameat(fromFolder, from, toFolder, to);
 }
+
+int __wrap_flock(int file, int operation) {
+    SaveSteps* const steps = SaveSteps::watched;
+    if (!steps || !steps->hasNoLocks || steps->NameOf(file).empty()) {
+        return __real_flock(file, operation);
+    }
+    errno = ENOLCK;
+    return -1;
+}
 // NOLINTEND(bugprone-reserved-identifier)
 
 namespace platform {
@@ -159,6 +173,40 @@ TEST_F(SaveStepsTest, AWriteThatFailsPartwayLeavesTheOldFileWholeAndIsReported) 
     EXPECT_THAT(steps.steps, ElementsAre("write the new file", "fail to write the new file"));
     EXPECT_EQ(files.Read("vornel"), "the old game");
     EXPECT_THAT(Names(), testing::UnorderedElementsAre("vornel", FolderLock::kLockFile));
+}
+
+// As on a network file system without its service of locks: the copy plays and saves, and leaves
+// the leftovers of running processes, which may be copies saving there.
+TEST(AFileSystemWithoutLocks, IsUsedUnlockedAndKeepsTheLeftoversOfProcessesThatRun) {
+    const desktop::TemporaryFolder folder;
+    const std::string running = fmt::format("vornel.{}-00000001.tmp", getpid());
+    // Beyond any number that the system gives a process.
+    const std::string ended = "vornel.999999999-00000001.tmp";
+    for (const std::string& name : {running, ended}) {
+        close(open((folder / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    }
+    SaveSteps steps{folder.Path()};
+    steps.hasNoLocks = true;
+    std::vector<std::string> warnings;
+    const engine::LogListener log{[&](engine::LogType type, std::string_view line) {
+        if (type == engine::LogType::Warning) warnings.emplace_back(line);
+    }};
+
+    FolderLock lock{folder.Path()};
+    EXPECT_FALSE(lock.IsHeld());
+    EXPECT_TRUE(lock.HasNoLocks());
+    DiskFiles files{lock};
+    engine::WriteAtomically(files, "vornel", "saved");
+    EXPECT_EQ(files.Read("vornel"), "saved");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        names.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("vornel", running));
+    EXPECT_THAT(warnings, ElementsAre("the data folder " + folder.Path() +
+                                      " is not locked, since its file system has no locks, so "
+                                      "another copy of the app could use it at the same time: No "
+                                      "locks available"));
 }
 
 }  // namespace
