@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -34,7 +36,28 @@ std::optional<SDL_Rect> UsableArea(SDL_Window* window) {
     return area;
 }
 
+/// Nothing where the system cannot tell, as on Wayland, or on X before a window manager has framed
+/// the window.
+WindowFrame FrameOf(SDL_Window* window) {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+        return {};
+    return frame;
+}
+
 }  // namespace
+
+WindowSize FittedSize(WindowSize wanted, WindowSize room, WindowFrame frame) {
+    const int width = room.width - frame.left - frame.right;
+    const int height = room.height - frame.top - frame.bottom;
+    if (wanted.width <= width && wanted.height <= height) return wanted;
+    WindowSize fitted{width, int(std::int64_t{width} * wanted.height / wanted.width)};
+    if (fitted.height > height) {
+        fitted = {int(std::int64_t{height} * wanted.width / wanted.height), height};
+    }
+    return {std::max(fitted.width, kSmallestWindow.width),
+            std::max(fitted.height, kSmallestWindow.height)};
+}
 
 Window::Video::Video(Display display) {
     if (display == Display::Real) {
@@ -138,6 +161,24 @@ void Window::FixSize(WindowSize size) {
         SDL_SetWindowPosition(window_.get(), area->x + (area->w - size.width) / 2,
                               area->y + (area->h - size.height) / 2);
     }
+}
+
+void Window::FitScreen(WindowSize wanted) {
+    // SDL learns the frame from an event that the window manager's framing of the window sends.
+    SDL_PumpEvents();
+    const std::optional<SDL_Rect> area = UsableArea(window_.get());
+    if (!area || area->w <= 0 || area->h <= 0) return;
+    const WindowFrame frame = FrameOf(window_.get());
+    const WindowSize size = FittedSize(wanted, {area->w, area->h}, frame);
+    WindowSize now;
+    SDL_GetWindowSize(window_.get(), &now.width, &now.height);
+    if (size == now) return;
+    SDL_SetWindowSize(window_.get(), size.width, size.height);
+    // The place is that of the window within its frame.
+    const int outerWidth = size.width + frame.left + frame.right;
+    const int outerHeight = size.height + frame.top + frame.bottom;
+    SDL_SetWindowPosition(window_.get(), area->x + (area->w - outerWidth) / 2 + frame.left,
+                          area->y + (area->h - outerHeight) / 2 + frame.top);
 }
 
 void Window::Show() { SDL_ShowWindow(window_.get()); }
