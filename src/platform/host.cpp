@@ -150,6 +150,8 @@ void Host::RunFrame(engine::Runtime& runtime) {
     if (!isOnBeat) Step(runtime, elapsed - period);
 
     for (const SDL_Event& event : events) Handle(event, runtime);
+    // A rest is a third of a second at most, so an opener that failed is told soon after.
+    device_.ReapOpeners();
     // Not every change of the pixel size comes with an event.
     if (window_->PixelSize() != fittedSize_) FitToWindow(runtime);
     Step(runtime, period);

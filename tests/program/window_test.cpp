@@ -239,6 +239,51 @@ TEST_F(RealWindow, CutsAShareTextThatTheClipboardCouldNotHold) {
     EXPECT_THAT(app.Process().Errors(), testing::HasSubstr("warning: The text to share is cut"));
 }
 
+// The opener of pages stands in for one that opens a browser, one that finds none, and one that is
+// killed. Each writes down its process, and ends when it is let go; its process is gone once the
+// app has reaped it.
+TEST_F(RealWindow, SaysSoWhenTheOpenerOfPagesFailsAndNothingWhenItOpensThePage) {
+    struct Case {
+        std::string_view ending;
+        bool isTold;
+    };
+    const Case cases[] = {{"exit 0", false}, {"exit 3", true}, {"kill -9 $$", true}};
+    const std::string folder = app.scratch / "bin";
+    std::filesystem::create_directories(folder);
+    const std::string opener = folder + "/xdg-open";
+    app.environment = {"PATH=" + folder + ':' + std::getenv("PATH")};
+    app.overrides = R"({"storeUrl": "https://example.org/cardtable"})";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.ending);
+        std::filesystem::remove(opener + ".pid");
+        std::filesystem::remove(opener + ".go");
+        std::ofstream{opener} << "#!/bin/sh\necho $$ >\"$0.part\" && mv \"$0.part\" \"$0.pid\"\n"
+                              << "until [ -e \"$0.go\" ]; do sleep 0.05; done\n"
+                              << test.ending << "\n";
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        app.Start();
+        app.Tap("Rate");
+        app.Tap("Rate now");
+        const platform::Image lobby = app.Settle();
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(opener + ".pid"); }));
+        const std::string pid = platform::ReadFile(opener + ".pid");
+        const std::string process = "/proc/" + pid.substr(0, pid.find('\n'));
+        ASSERT_TRUE(std::filesystem::exists(process));
+
+        std::ofstream{opener + ".go"}.close();
+        EXPECT_TRUE(Eventually([&] { return !std::filesystem::exists(process); })) << "reaped";
+        if (test.isTold) {
+            EXPECT_TRUE(Eventually([&] {
+                return Changes(lobby, app.display.Capture()).size() > 1000;
+            })) << "the notice";
+        }
+        EXPECT_TRUE(LookAlike(app.Settle(), lobby));
+        EXPECT_EQ(app.Stop(SIGTERM), 0);
+        EXPECT_EQ(app.Process().Errors().find("Cannot open") != std::string::npos, test.isTold)
+            << app.Process().Errors();
+    }
+}
+
 TEST_F(RealWindow, PlaysTheThemeAndIsSilentWithTheSwitchesOff) {
     constexpr std::size_t kBytesPerSecond = 44'100;
     const std::string theme = platform::ReadFile(AssetsPath() + "/sounds/theme.wav");
