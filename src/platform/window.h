@@ -69,7 +69,8 @@ public:
     void FixSize(WindowSize size);
     /// Where the window and its frame would not fit into that part, gives it the largest size of
     /// the shape of `wanted` with which they do, in the middle of it. Until the window is first
-    /// shown, the system may not know its frame, which is then taken to be nothing.
+    /// shown, the system may not know its frame, which is then taken to be nothing; so this is
+    /// done again then.
     void FitScreen(WindowSize wanted);
 
     void SetIcon(const Image& icon);
