@@ -246,10 +246,12 @@ void Window::FitScreen(WindowSize wanted) {
     const std::optional<SDL_Rect> area = UsableArea(window_.get());
     if (!area || area->w <= 0 || area->h <= 0) return;
     const WindowFrame frame = FrameOf(window_.get());
-    const WindowSize size = FittedSize(wanted, {area->w, area->h}, frame);
+    const WindowSize room{area->w, area->h};
     WindowSize now;
     SDL_GetWindowSize(window_.get(), &now.width, &now.height);
-    if (size == now) return;
+    // A size that fits stays, such as one that the window manager gave it.
+    if (FittedSize(now, room, frame) == now) return;
+    const WindowSize size = FittedSize(wanted, room, frame);
     SDL_SetWindowSize(window_.get(), size.width, size.height);
     // The place is that of the window within its frame.
     const int outerWidth = size.width + frame.left + frame.right;
