@@ -59,5 +59,24 @@ TEST(Window, FirstFitsTheScreenWithItsFrameAtTheUsualSizeElseAtTheLargestOfItsSh
     }
 }
 
+// SDL's window of no display stands on a screen of its own size, with no frame.
+TEST(Window, FitsTheScreenOnlyWhereItDoesNotAlready) {
+    SDL_Rect screen{};
+    const auto sizeAfterFitting = [&](WindowSize size) {
+        Window window{size, Window::Display::None, Drawing::Software};
+        EXPECT_EQ(SDL_GetDisplayUsableBounds(0, &screen), 0);
+        window.FitScreen({1280, 720});
+        WindowSize fitted;
+        SDL_GetWindowSize(SDL_GetWindowFromID(1), &fitted.width, &fitted.height);
+        return fitted;
+    };
+    const WindowSize usual = sizeAfterFitting({1280, 720});
+    ASSERT_LT(screen.w, 1280) << "a screen on which the usual size does not fit";
+    EXPECT_EQ(usual, FittedSize({1280, 720}, {screen.w, screen.h}, {}));
+    // Such as a size that the window manager gave it.
+    EXPECT_EQ(sizeAfterFitting({screen.w, screen.h}), (WindowSize{screen.w, screen.h}));
+    EXPECT_EQ(sizeAfterFitting({400, 600}), (WindowSize{400, 600}));
+}
+
 }  // namespace
 }  // namespace platform
