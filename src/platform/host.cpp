@@ -72,6 +72,14 @@ void Host::Open(engine::Runtime& runtime) {
 
     window_->FinishPainting();
     window_->Show();
+    // Only now may the system say how large the window's frame is.
+    if (!size_) {
+        window_->FitScreen(WindowSize{});
+        if (window_->PixelSize() != fittedSize_) {
+            FitToWindow(runtime);
+            Paint(runtime);
+        }
+    }
     // All of it, for a window that showed nothing.
     const engine::Vec2 size = window_->PixelSize();
     changes_ = {{0, 0, int(size.x), int(size.y)}};
@@ -97,7 +105,8 @@ void Host::OpenWindow(const engine::DrawList& firstPicture) {
         }
         return ReadIcon(resources_.SpriteAtlas());
     });
-    window_.emplace(size_, Window::Display::Real, drawing_);
+    window_.emplace(size_.value_or(WindowSize{}), Window::Display::Real, drawing_);
+    if (!size_) window_->FitScreen(WindowSize{});
     if (SDL_Renderer* renderer = window_->Renderer()) painter_.emplace(*renderer, images_);
     // A new frame buffer's pages are mapped when they are first written, which is done here while
     // the first picture is painted.
@@ -141,6 +150,8 @@ void Host::RunFrame(engine::Runtime& runtime) {
     if (!isOnBeat) Step(runtime, elapsed - period);
 
     for (const SDL_Event& event : events) Handle(event, runtime);
+    // A rest is a third of a second at most, so an opener that failed is told soon after.
+    device_.ReapOpeners();
     // Not every change of the pixel size comes with an event.
     if (window_->PixelSize() != fittedSize_) FitToWindow(runtime);
     Step(runtime, period);

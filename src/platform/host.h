@@ -33,8 +33,12 @@ public:
     Host(const std::string& assetsFolder, const Options& options);
 
     engine::Ports Ports();
-    /// The size that was asked for. The runtime is told the real one when the window has opened.
-    engine::Vec2 ScreenSize() const { return {size_.width, size_.height}; }
+    /// The size that was asked for, or the usual one. The runtime is told the real one when the
+    /// window has opened.
+    engine::Vec2 ScreenSize() const {
+        const WindowSize size = size_.value_or(WindowSize{});
+        return {size.width, size.height};
+    }
 
     /// Shows the window once the first scene is drawn, and returns when the runtime has quit.
     /// Throws `std::runtime_error` when there is no display.
@@ -55,7 +59,8 @@ private:
 
     /// First, since nothing may touch the folder before it is ours.
     FolderLock dataFolder_;
-    WindowSize size_;
+    /// Nothing where the window is to fit the screen.
+    std::optional<WindowSize> size_;
     Drawing drawing_;
     PackagedResources resources_;
     InterFonts fonts_{resources_.Folder()};

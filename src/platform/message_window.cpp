@@ -18,6 +18,7 @@
 #include "platform/keys_down.h"
 #include "platform/ports/inter_fonts.h"
 #include "platform/ports/packaged_resources.h"
+#include "platform/terminal_text.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -48,27 +49,12 @@ std::size_t EarlierEnd(std::string_view text, std::size_t end) {
     return slash != text.npos ? slash + 1 : 0;
 }
 
-/// How many bytes the character at the start of `text` takes. A byte that begins no whole
-/// character of UTF-8 stands alone, as the font shows it.
-std::size_t CharacterLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0xC2   ? 1
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                               : lead < 0xF5 ? 4
-                                             : 1;
-    if (text.size() < length) return 1;
-    for (std::size_t next = 1; next < length; ++next) {
-        if ((static_cast<unsigned char>(text[next]) & 0xC0) != 0x80) return 1;
-    }
-    return length;
-}
-
-/// Where each character of `text` ends.
+/// Where each character of `text` ends. A byte that begins no whole character of UTF-8 stands
+/// alone, as the font shows it.
 std::vector<std::size_t> CharacterEnds(std::string_view text) {
     std::vector<std::size_t> ends;
     for (std::size_t end = 0; end < text.size();) {
-        end += CharacterLength(text.substr(end));
+        end += std::max<std::size_t>(CharacterLength(text.substr(end)), 1);
         ends.push_back(end);
     }
     return ends;

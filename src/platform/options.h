@@ -20,7 +20,8 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> configFile;
     std::optional<std::uint64_t> seed;
-    WindowSize size;
+    /// Else the window opens at the usual size, or smaller where that would not fit the screen.
+    std::optional<WindowSize> size;
     Drawing drawing = Drawing::Software;
     bool wantsHelp = false;
     bool wantsVersion = false;
@@ -32,7 +33,7 @@ Play Sendavo, Vornel or Ostrane against three computer players.
   --data-dir DIR   keep saved games and settings in DIR
   --config FILE    override the packaged configuration with the keys of a JSON file
   --seed N         shuffle and play from this seed, so that a game can be repeated
-  --size WxH       open the window at this size (1280x720)
+  --size WxH       open the window at this size (1280x720, or less to fit the screen)
   --accelerated    draw with the graphics card, through SDL's renderer
   --help           show this help
   --version        show the version

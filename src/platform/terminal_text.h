@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+/// How many bytes the character of UTF-8 at the start of `text` takes, or 0 where no whole one
+/// begins there: at a byte that begins none, a character cut short, one written in more bytes than
+/// it needs, a surrogate, or one beyond U+10FFFF. What a terminal and the refusal's lines take for
+/// one character.
+std::size_t CharacterLength(std::string_view text);
 
 /// A terminal obeys the control characters in what is written to it: an ESC can turn it red or
 /// worse. These show them instead, as escapes: the C0 controls, DEL, the C1 controls and any byte

@@ -1,10 +1,19 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
+
+#include "engine/base/log.h"
+#include "platform/shared_library.h"
 
 namespace platform {
 namespace {
@@ -34,7 +43,97 @@ std::optional<SDL_Rect> UsableArea(SDL_Window* window) {
     return area;
 }
 
+/// Nothing where the system cannot tell, as on Wayland, or on X before a window manager has framed
+/// the window.
+WindowFrame FrameOf(SDL_Window* window) {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+        return {};
+    return frame;
+}
+
+/// SDL has loaded it already.
+struct X11Frames : SharedLibrary {
+    X11Frames() : SharedLibrary("libX11.so.6") {}
+
+    PLATFORM_IMPORT(XInternAtom);
+    PLATFORM_IMPORT(XDefaultRootWindow);
+    PLATFORM_IMPORT(XGetWindowProperty);
+    PLATFORM_IMPORT(XFree);
+    PLATFORM_IMPORT(XSendEvent);
+    PLATFORM_IMPORT(XFlush);
+
+    /// The values of a property of 32-bit ones, which are none where there is no such property.
+    std::vector<unsigned long> Values(Display* display, ::Window window, Atom property,
+                                      Atom type) const {
+        Atom actualType = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long left = 0;
+        unsigned char* data = nullptr;
+        std::vector<unsigned long> values;
+        if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType,
+                               &format, &count, &left, &data) == Success &&
+            actualType == type && format == 32) {
+            const auto* longs = reinterpret_cast<const unsigned long*>(data);
+            values.assign(longs, longs + count);
+        }
+        if (data) XFree(data);
+        return values;
+    }
+};
+
+constexpr auto kLongestFrameWait = std::chrono::milliseconds{100};
+
+/// Has the window manager say what it will put around the window before it is shown, where it
+/// can, so that the window fits the screen from the first. SDL asks only once it is shown.
+void AskForFrame(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return;
+    Display* const display = system.info.x11.display;
+    const ::Window xWindow = system.info.x11.window;
+    try {
+        static const X11Frames x11;
+        const ::Window root = x11.XDefaultRootWindow(display);
+        const Atom request = x11.XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+        const Atom extents = x11.XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+        const std::vector<unsigned long> supported =
+            x11.Values(display, root, x11.XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM);
+        if (std::find(supported.begin(), supported.end(), request) == supported.end()) return;
+
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = xWindow;
+        event.xclient.message_type = request;
+        event.xclient.format = 32;
+        x11.XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask,
+                       &event);
+        x11.XFlush(display);
+        // The window manager answers at once, or never.
+        const auto latest = std::chrono::steady_clock::now() + kLongestFrameWait;
+        while (x11.Values(display, xWindow, extents, XA_CARDINAL).size() != 4) {
+            if (std::chrono::steady_clock::now() > latest) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        }
+    } catch (const std::runtime_error& error) {
+        engine::LogDebug(error.what());
+    }
+}
+
 }  // namespace
+
+WindowSize FittedSize(WindowSize wanted, WindowSize room, WindowFrame frame) {
+    const int width = room.width - frame.left - frame.right;
+    const int height = room.height - frame.top - frame.bottom;
+    if (wanted.width <= width && wanted.height <= height) return wanted;
+    WindowSize fitted{width, int(std::int64_t{width} * wanted.height / wanted.width)};
+    if (fitted.height > height) {
+        fitted = {int(std::int64_t{height} * wanted.width / wanted.height), height};
+    }
+    return {std::max(fitted.width, kSmallestWindow.width),
+            std::max(fitted.height, kSmallestWindow.height)};
+}
 
 Window::Video::Video(Display display) {
     if (display == Display::Real) {
@@ -138,6 +237,27 @@ void Window::FixSize(WindowSize size) {
         SDL_SetWindowPosition(window_.get(), area->x + (area->w - size.width) / 2,
                               area->y + (area->h - size.height) / 2);
     }
+}
+
+void Window::FitScreen(WindowSize wanted) {
+    if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_SHOWN)) AskForFrame(window_.get());
+    // SDL learns the frame from the event of its change.
+    SDL_PumpEvents();
+    const std::optional<SDL_Rect> area = UsableArea(window_.get());
+    if (!area || area->w <= 0 || area->h <= 0) return;
+    const WindowFrame frame = FrameOf(window_.get());
+    const WindowSize room{area->w, area->h};
+    WindowSize now;
+    SDL_GetWindowSize(window_.get(), &now.width, &now.height);
+    // A size that fits stays, such as one that the window manager gave it.
+    if (FittedSize(now, room, frame) == now) return;
+    const WindowSize size = FittedSize(wanted, room, frame);
+    SDL_SetWindowSize(window_.get(), size.width, size.height);
+    // The place is that of the window within its frame.
+    const int outerWidth = size.width + frame.left + frame.right;
+    const int outerHeight = size.height + frame.top + frame.bottom;
+    SDL_SetWindowPosition(window_.get(), area->x + (area->w - outerWidth) / 2 + frame.left,
+                          area->y + (area->h - outerHeight) / 2 + frame.top);
 }
 
 void Window::Show() { SDL_ShowWindow(window_.get()); }

@@ -22,6 +22,20 @@ struct WindowSize {
 
 inline constexpr WindowSize kSmallestWindow{320, 180};
 
+/// In points, what the system draws around a window, such as its title bar.
+struct WindowFrame {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+
+    bool operator==(const WindowFrame&) const = default;
+};
+
+/// `wanted` where it fits into `room` with `frame` around it, else the largest size of its shape
+/// that does, to the nearest point below; never smaller than `kSmallestWindow`.
+WindowSize FittedSize(WindowSize wanted, WindowSize room, WindowFrame frame);
+
 /// How the window's pixels are made.
 enum class Drawing {
     /// On the processor, into the window's own frame buffer, and only where they change.
@@ -53,6 +67,11 @@ public:
     std::optional<WindowSize> UsableSize() const;
     /// Gives the window a size that the user cannot change, in the middle of that part.
     void FixSize(WindowSize size);
+    /// Where the window and its frame would not fit into that part, gives it the largest size of
+    /// the shape of `wanted` with which they do, in the middle of it. Until the window is first
+    /// shown, the system may not know its frame, which is then taken to be nothing; so this is
+    /// done again then.
+    void FitScreen(WindowSize wanted);
 
     void SetIcon(const Image& icon);
     void SetVSync(bool isOn);

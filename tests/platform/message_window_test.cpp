@@ -28,6 +28,7 @@ TEST(MessageWindow, WrapsAtSpacesElseAfterTheSlashesOfAPathElseAnywhere) {
         // A byte that begins no whole character stands alone, as the font shows it.
         {"\x80\x80\x80\x80\x80", 1, {"\x80\x80", "\x80\x80", "\x80"}},
         {"\xc3\xc3\u00e9", 1, {"\xc3\xc3", "\u00e9"}},
+        {"\xe0\x80\xaf", 1, {"\xe0\x80", "\xaf"}},
         {"fits", 2, {"fits"}},
     };
     fakes::EvenFonts fonts;

@@ -14,6 +14,8 @@ TEST(Options, ValuesFollowASpaceOrAnEqualsSign) {
     EXPECT_EQ(options.size, (WindowSize{800, 600}));
     EXPECT_EQ(options.drawing, Drawing::Software);
     EXPECT_EQ(ParseOptions({"--accelerated"}).drawing, Drawing::Accelerated);
+    // The window is then to fit the screen.
+    EXPECT_EQ(ParseOptions({}).size, std::nullopt);
 }
 
 TEST(Options, AMistakeIsToldInOneLine) {

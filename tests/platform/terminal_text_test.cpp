@@ -33,5 +33,36 @@ TEST(TerminalText, ShowsEveryControlCharacterAsAnEscapeAndAllElseAsItIs) {
     }
 }
 
+TEST(TerminalText, TakesForACharacterOnlyTheShortestFormOfOneOfUnicode) {
+    struct Case {
+        std::string_view text;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"a\xc3", 1},
+        {"\x7f", 1},
+        {"\u00e9t\u00e9", 2},
+        {"\u2026", 3},
+        {"\U0001F0A1", 4},
+        {"\U0010FFFF", 4},
+        {"", 0},
+        // A continuation byte, cut characters, a byte that begins none.
+        {"\x80", 0},
+        {"\xc3", 0},
+        {"\xe2\x80", 0},
+        {"\xc3\xc3\xa9", 0},
+        {"\xf5\x80\x80\x80", 0},
+        // Overlong forms of a slash, a surrogate, and one past the last character.
+        {"\xc0\xaf", 0},
+        {"\xe0\x80\xaf", 0},
+        {"\xf0\x80\x80\xaf", 0},
+        {"\xed\xa0\x80", 0},
+        {"\xf4\x90\x80\x80", 0},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(CharacterLength(test.text), test.length) << WithEscapedControls(test.text);
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 
 #include "engine/widgets/pointer_router.h"
@@ -16,6 +17,94 @@ namespace {
 
 using desktop::Eventually;
 using testing::Not;
+
+/// Where a window is on the screen, in pixels.
+struct Placing {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Placing&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Placing& placing) {
+    return out << placing.width << " x " << placing.height << " at " << placing.x << ", "
+               << placing.y;
+}
+
+/// Nothing while there is no such window.
+std::optional<Placing> PlacingOfTheApp(const desktop::VirtualDisplay& display) {
+    desktop::Process xdotool{{"xdotool", "search", "--onlyvisible", "--name", "^Card Table$",
+                              "getwindowgeometry", "--shell"},
+                             display.Environment()};
+    if (xdotool.Wait() != 0) return std::nullopt;
+    const std::string geometry = xdotool.Output();
+    std::smatch match;
+    if (!std::regex_search(geometry, match,
+                           std::regex{R"(X=(-?\d+)\s+Y=(-?\d+)\s+WIDTH=(\d+)\s+HEIGHT=(\d+))"})) {
+        return std::nullopt;
+    }
+    return Placing{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]),
+                   std::stoi(match[4])};
+}
+
+/// Whether the part of the window that is on the screen is painted to its corners, and the screen
+/// black just beyond them.
+bool IsPaintedToItsEdges(const platform::Image& shown, const Placing& placing) {
+    const int left = std::max(placing.x, 0);
+    const int top = std::max(placing.y, 0);
+    const int right = std::min(placing.x + placing.width, shown.width) - 1;
+    const int bottom = std::min(placing.y + placing.height, shown.height) - 1;
+    const auto isOnScreen = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < shown.width && y < shown.height;
+    };
+    const auto isBlack = [&](int x, int y) { return shown.At(x, y).g == 0; };
+    for (const auto& [x, y] :
+         {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+        if (isBlack(x, y)) return false;
+    }
+    for (const auto& [x, y] : {std::pair{left - 1, top - 1}, {right + 1, bottom + 1}}) {
+        if (isOnScreen(x, y) && !isBlack(x, y)) return false;
+    }
+    return true;
+}
+
+// With no window manager the window has no frame, and the whole screen is for windows.
+TEST(RealWindowOnAScreen, OpensAtTheUsualSizeWhereItFitsElseAtTheLargestOfItsShapeThatDoes) {
+    struct Case {
+        platform::WindowSize screen;
+        std::vector<std::string> options;
+        Placing placing;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {}, {320, 180, 1280, 720}},
+        {{1024, 600}, {}, {0, 12, 1024, 576}},
+        {{800, 1000}, {}, {0, 275, 800, 450}},
+        // A size that is given is taken as it is.
+        {{1024, 600}, {"--size", "1280x720"}, {-128, -60, 1280, 720}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.screen.width << " x " << test.screen.height << " "
+                                        << testing::PrintToString(test.options));
+        const desktop::TemporaryFolder scratch;
+        const desktop::VirtualDisplay display{test.screen};
+        std::vector<std::string> command{ProgramPath(), "--data-dir", scratch / "data"};
+        command.insert(command.end(), test.options.begin(), test.options.end());
+        desktop::Process app{command, display.Environment()};
+        std::optional<Placing> placing;
+        EXPECT_TRUE(Eventually([&] {
+            placing = PlacingOfTheApp(display);
+            return placing == test.placing || app.HasEnded();
+        })) << (placing ? testing::PrintToString(*placing) : "no window");
+        EXPECT_EQ(placing, test.placing);
+        EXPECT_TRUE(
+            Eventually([&] { return IsPaintedToItsEdges(display.Capture(), test.placing); }));
+        app.Signal(SIGTERM);
+        EXPECT_EQ(app.Wait(), 0);
+        EXPECT_THAT(app.Errors(), Not(testing::ContainsRegex("error|warning")));
+    }
+}
 
 struct RealWindow : testing::Test {
     void ExpectCleanExit() {
@@ -148,6 +237,51 @@ TEST_F(RealWindow, CutsAShareTextThatTheClipboardCouldNotHold) {
     EXPECT_NE(static_cast<unsigned char>(shared.back()), 0xC3) << "cut inside a letter";
     EXPECT_EQ(app.Stop(SIGTERM), 0);
     EXPECT_THAT(app.Process().Errors(), testing::HasSubstr("warning: The text to share is cut"));
+}
+
+// The opener of pages stands in for one that opens a browser, one that finds none, and one that is
+// killed. Each writes down its process, and ends when it is let go; its process is gone once the
+// app has reaped it.
+TEST_F(RealWindow, SaysSoWhenTheOpenerOfPagesFailsAndNothingWhenItOpensThePage) {
+    struct Case {
+        std::string_view ending;
+        bool isTold;
+    };
+    const Case cases[] = {{"exit 0", false}, {"exit 3", true}, {"kill -9 $$", true}};
+    const std::string folder = app.scratch / "bin";
+    std::filesystem::create_directories(folder);
+    const std::string opener = folder + "/xdg-open";
+    app.environment = {"PATH=" + folder + ':' + std::getenv("PATH")};
+    app.overrides = R"({"storeUrl": "https://example.org/cardtable"})";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.ending);
+        std::filesystem::remove(opener + ".pid");
+        std::filesystem::remove(opener + ".go");
+        std::ofstream{opener} << "#!/bin/sh\necho $$ >\"$0.part\" && mv \"$0.part\" \"$0.pid\"\n"
+                              << "until [ -e \"$0.go\" ]; do sleep 0.05; done\n"
+                              << test.ending << "\n";
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        app.Start();
+        app.Tap("Rate");
+        app.Tap("Rate now");
+        const platform::Image lobby = app.Settle();
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(opener + ".pid"); }));
+        const std::string pid = platform::ReadFile(opener + ".pid");
+        const std::string process = "/proc/" + pid.substr(0, pid.find('\n'));
+        ASSERT_TRUE(std::filesystem::exists(process));
+
+        std::ofstream{opener + ".go"}.close();
+        EXPECT_TRUE(Eventually([&] { return !std::filesystem::exists(process); })) << "reaped";
+        if (test.isTold) {
+            EXPECT_TRUE(Eventually([&] {
+                return Changes(lobby, app.display.Capture()).size() > 1000;
+            })) << "the notice";
+        }
+        EXPECT_TRUE(LookAlike(app.Settle(), lobby));
+        EXPECT_EQ(app.Stop(SIGTERM), 0);
+        EXPECT_EQ(app.Process().Errors().find("Cannot open") != std::string::npos, test.isTold)
+            << app.Process().Errors();
+    }
 }
 
 TEST_F(RealWindow, PlaysTheThemeAndIsSilentWithTheSwitchesOff) {

@@ -42,6 +42,7 @@ bool IsWebAddress(const std::string& url) {
 }
 
 constexpr const char* kOpener = "xdg-open";
+constexpr const char* kCannotOpen = "The page could not be opened";
 
 /// Starts the system's opener of pages, which hands the page to a browser. It gets standard input,
 /// output and error alone of the app's open files. 0, or the error that kept it from starting.
@@ -85,7 +86,8 @@ bool IsConnection(const ifaddrs& link) {
 
 DesktopDevice::~DesktopDevice() {
     if (haptic_ && *haptic_) SDL_HapticClose(*haptic_);
-    // Those still open carry on without the app.
+    // Those still open carry on without the app, and there is no one left to tell of the others.
+    tell_ = [](const std::string& /*text*/) {};
     ReapOpeners();
 }
 
@@ -114,7 +116,7 @@ void DesktopDevice::OpenUrl(const std::string& url) {
     } else if (pid_t opener = 0; const int error = StartOpener(url, opener)) {
         engine::LogWarning(
             fmt::format("Cannot open {}: cannot run {}: {}", url, kOpener, std::strerror(error)));
-        tell_("The page could not be opened");
+        tell_(kCannotOpen);
     } else {
         openers_.push_back({opener, url});
     }
@@ -124,7 +126,7 @@ void DesktopDevice::OpenUrl(const std::string& url) {
 // An opener may last as long as the browser that it started, so none is waited for: the app would
 // stand still meanwhile. Each is reaped once it has ended, and then says how it went.
 void DesktopDevice::ReapOpeners() {
-    std::erase_if(openers_, [](const Opener& opener) {
+    std::erase_if(openers_, [this](const Opener& opener) {
         int status = 0;
         const pid_t ended = waitpid(opener.id, &status, WNOHANG);
         if (ended == 0) return false;
@@ -135,7 +137,10 @@ void DesktopDevice::ReapOpeners() {
         } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
             engine::LogWarning(fmt::format("Cannot open {}: {} ended with status {}", opener.url,
                                            kOpener, WEXITSTATUS(status)));
+        } else {
+            return true;
         }
+        tell_(kCannotOpen);
         return true;
     });
 }

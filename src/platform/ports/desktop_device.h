@@ -1,8 +1,8 @@
 #pragma once
 
 #include <sys/types.h>
-#include <functional>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,14 +33,16 @@ public:
 
     void SetDisplayDensity(float pixelsPerPoint) { density_ = pixelsPerPoint; }
 
+    /// Reaps the openers of pages that have ended, and tells the user of each that failed. It
+    /// never waits, and the host calls it at every frame.
+    void ReapOpeners();
+
 private:
     /// A program started to open a page, which may not have ended yet.
     struct Opener {
         pid_t id;
         std::string url;
     };
-
-    void ReapOpeners();
 
     Tell tell_;
     float density_ = 1;
